@@ -7,8 +7,10 @@
 #include <cstdint>
 
 // Modifier flag of a Command-click (Ctrl on Linux and Windows; Qt already maps the
-// Command key to Ctrl on macOS). No other modifier is looked at.
+// Command key to Ctrl on macOS).
 constexpr uint32_t ZPCommandKeyMask = 1u << 20;
+// Shift: arrow keys then move ten units instead of one.
+constexpr uint32_t ZPShiftKeyMask = 1u << 17;
 
 // Key codes the canvas handles. Backspace and Delete both give ZPDeleteKeyCode; every
 // other key gives ZPUnknownKeyCode and is swallowed.
@@ -30,6 +32,7 @@ struct ZPEvent {
     uint16_t keyCode = ZPUnknownKeyCode;
 
     bool hasCommand() const { return (modifierFlags & ZPCommandKeyMask) != 0; }
+    bool hasShift() const { return (modifierFlags & ZPShiftKeyMask) != 0; }
 
     static ZPEvent mouse(ZPPoint location, uint32_t modifierFlags = 0, float deltaX = 0.0f,
                          float deltaY = 0.0f) {

@@ -60,6 +60,37 @@ void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
     setNeedsDisplayInRect(delegateFrame(identity));
 }
 
+void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects) {
+    for (const std::shared_ptr<ZPObject>& object : objects)
+        addObject(object);
+}
+
+void ZPLayoutView::insertNodeAt(size_t index, std::shared_ptr<ZPObject> object) {
+    ZPObject* identity = object.get();
+    ZPLayoutNode* node = ZPLayoutNodeCreate(std::move(object));
+    ZPLayoutNodeSetFrame(node, delegateFrame(identity));
+    ZPLayoutWebInsertNode(node, web_);
+    objectNodes_.emplace(identity, node);
+    index = std::min(index, registrationOrder_.size());
+    registrationOrder_.insert(registrationOrder_.begin() + std::ptrdiff_t(index), node);
+    setNeedsDisplayInRect(ZPLayoutNodeFrame(node));
+}
+
+void ZPLayoutView::insertObjectsAtIndexes(
+    const std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>>& objects) {
+    // Ascending positions: each lands where it belongs once the earlier ones are in.
+    for (const auto& [index, object] : objects) {
+        if (object == nullptr || isObjectRegistered(object.get()))
+            continue;
+        insertNodeAt(index, object);
+    }
+}
+
+void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
+    for (ZPObject* object : objects)
+        removeObject(object);
+}
+
 void ZPLayoutView::removeObject(ZPObject* object) {
     const auto found = objectNodes_.find(object);
     if (found == objectNodes_.end())
@@ -129,6 +160,14 @@ void ZPLayoutView::deselectAllObjects() {
     for (ZPObject* object : selectedObjects_)
         setNeedsDisplayInRect(delegateFrame(object));
     selectedObjects_.clear();
+}
+
+void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {
+    if (objects == selectedObjects_)
+        return;
+    deselectAllObjects();
+    for (ZPObject* object : objects)
+        selectObjectByExtendingSelection(object, true);
 }
 
 int32_t ZPLayoutView::numberOfSelectedObjects() const {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ZPLayoutViewDelegate;
@@ -64,8 +65,9 @@ public:
     // Width of the band along each edge of a selected object in which a plain click
     // starts a resize instead of a move.
     static constexpr float edgeBand = 4.0f;
-    // Distance one arrow-key press moves the selected objects.
+    // Distance one arrow-key press moves the selected objects; with Shift, largeNudge.
     static constexpr float nudge = 1.0f;
+    static constexpr float largeNudge = 10.0f;
 
     explicit ZPLayoutView(QWidget* parent = nullptr);
     // Unregisters every object silently (no delegate call, no notification).
@@ -77,6 +79,15 @@ public:
     // Ignored for objects not registered; a selected object leaves the selection
     // silently.
     void removeObject(ZPObject* object);
+    // Batch forms, for loading, deleting and undoing many objects at once.
+    // addObjects appends in the given order, skipping null and registered objects.
+    void addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects);
+    // Registers each object at its position in the drawing order, counted once all are
+    // in: the positions are ascending and the objects not registered yet.
+    void insertObjectsAtIndexes(
+        const std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>>& objects);
+    // Unregisters each registered object, silently (as removeObject does).
+    void removeObjects(const std::vector<ZPObject*>& objects);
     // Tells the view the object's new frame (the delegate already holds it). The only
     // way the view learns of a frame change; ignored for objects not registered.
     void noteObjectChangedFrame(ZPObject* object, const ZPRect& frame);
@@ -93,6 +104,8 @@ public:
     void selectObjectByExtendingSelection(ZPObject* object, bool extend);
     void deselectObject(ZPObject* object);
     void deselectAllObjects();
+    // Makes `objects` (null ones left out) the selection, in their order.
+    void setSelectedObjects(const std::vector<ZPObject*>& objects);
     int32_t numberOfSelectedObjects() const;
     // The selection itself, in the order objects were added to it.
     const std::vector<ZPObject*>& selectedObjects() const { return selectedObjects_; }
@@ -127,6 +140,10 @@ public:
     ZPRect selectionBox() const { return selectionBox_; }
     // The object under the last mouse-down that hit one; null after mouse-up.
     ZPObject* clickedObject() const { return clickedObject_; }
+    // Counts mouse-downs and key-downs: every frame change made within one gesture (a
+    // whole drag, one key press) sees the same number, so an owner can take them as one
+    // edit.
+    uint64_t gestureSerial() const { return gestureSerial_; }
 
     // Paints `area`: background, each registered object meeting it with its marks right
     // after it, then the selection box while a box drag is in progress.
@@ -149,6 +166,8 @@ private:
     void moveSelectedObjects(float dx, float dy);
     void resizeClickedObject(ZPPoint location);
     void deleteSelectedObjects();
+    void selectObjectsInBox(bool extend);
+    void insertNodeAt(size_t index, std::shared_ptr<ZPObject> object);
     void drawSelectionMarks(const ZPRect& frame, QPainter& painter);
     void drawSelectionBox(QPainter& painter);
 
@@ -164,6 +183,9 @@ private:
     ZPPoint selectionPoint_;
     ZPRect selectionBox_;
     ZPObject* clickedObject_ = nullptr;
+    uint64_t gestureSerial_ = 0;
+    // Whether the current box drag has spanned a box yet (a click alone selects nothing).
+    bool boxSpanned_ = false;
 
     // Qt gives positions, not deltas: the last pointer position of the current drag.
     QPointF lastMousePosition_;

@@ -54,4 +54,10 @@ public:
         (void)object;
         return true;
     }
+
+    // Optional: bracket the deletions of one Delete key, before the first object is
+    // asked about and after the last deletion notification, so that the owner can take
+    // them as one edit. Nothing by default.
+    virtual void layoutViewWillDeleteObjects() {}
+    virtual void layoutViewDidDeleteObjects() {}
 };

@@ -22,6 +22,7 @@ void ZPLayoutView::postSelectionDidChange() {
 }
 
 void ZPLayoutView::mouseDown(const ZPEvent& event) {
+    ++gestureSerial_;
     const ZPPoint p = event.location;
     ZPLayoutNode* node = ZPLayoutWebNodeAtPoint(web_, p);
     ZPObject* hit = node != nullptr ? node->object.get() : nullptr;
@@ -89,6 +90,7 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
     // first drag event spans it anew.
     selectionPoint_ = p;
     dragOperation_ = ZPDragSelect;
+    boxSpanned_ = false;
 }
 
 void ZPLayoutView::mouseDragged(const ZPEvent& event) {
@@ -103,6 +105,7 @@ void ZPLayoutView::mouseDragged(const ZPEvent& event) {
         selectionBox_.y = s.y > p.y ? p.y : s.y;
         selectionBox_.width = s.x >= p.x ? s.x - p.x : p.x - s.x;
         selectionBox_.height = s.y >= p.y ? s.y - p.y : p.y - s.y;
+        boxSpanned_ = true;
         setNeedsDisplayInRect(selectionBox_);
         break;
     }
@@ -116,14 +119,35 @@ void ZPLayoutView::mouseDragged(const ZPEvent& event) {
 }
 
 void ZPLayoutView::mouseUp(const ZPEvent& event) {
-    (void)event;
+    const bool boxDrag = dragOperation_ == ZPDragSelect && boxSpanned_;
     if (dragOperation_ == ZPDragSelect)
         setNeedsDisplayInRect(selectionBox_);
     clickedObject_ = nullptr;
     dragOperation_ = ZPDragNone;
+    boxSpanned_ = false;
+    if (boxDrag)
+        selectObjectsInBox(event.hasCommand());
+}
+
+void ZPLayoutView::selectObjectsInBox(bool extend) {
+    // What the box meets, in drawing order; with Command added to the selection.
+    std::vector<ZPObject*> selection = extend ? selectedObjects_ : std::vector<ZPObject*>{};
+    for (const ZPLayoutNode* node : registrationOrder_) {
+        ZPObject* object = node->object.get();
+        if (ZPIntersectsRect(ZPLayoutNodeFrame(node), selectionBox_) &&
+            !(extend && isObjectSelected(object)))
+            selection.push_back(object);
+    }
+    if (selection == selectedObjects_)
+        return;
+    postSelectionIsChanging();
+    setSelectedObjects(selection);
+    postSelectionDidChange();
 }
 
 void ZPLayoutView::keyDown(const ZPEvent& event) {
+    ++gestureSerial_;
+    const float step = event.hasShift() ? largeNudge : nudge;
     float dx = 0.0f;
     float dy = 0.0f;
     switch (event.keyCode) {
@@ -131,16 +155,16 @@ void ZPLayoutView::keyDown(const ZPEvent& event) {
         deleteSelectedObjects();
         return;
     case ZPLeftArrowKeyCode:
-        dx = -nudge;
+        dx = -step;
         break;
     case ZPRightArrowKeyCode:
-        dx = nudge;
+        dx = step;
         break;
     case ZPDownArrowKeyCode:
-        dy = nudge;
+        dy = step;
         break;
     case ZPUpArrowKeyCode:
-        dy = -nudge;
+        dy = -step;
         break;
     default:
         return;
@@ -214,7 +238,11 @@ void ZPLayoutView::resizeClickedObject(ZPPoint p) {
 
 void ZPLayoutView::deleteSelectedObjects() {
     const std::vector<ZPObject*> objects = selectedObjects_;
+    if (objects.empty())
+        return;
     const bool asks = delegate_ != nullptr && delegate_->respondsToShouldDeleteObject();
+    if (delegate_ != nullptr)
+        delegate_->layoutViewWillDeleteObjects();
     for (ZPObject* object : objects) {
         // Only what the view holds can be deleted; an object that has left the registry
         // meanwhile (an observer may remove it) may be gone and is not reached.
@@ -226,6 +254,8 @@ void ZPLayoutView::deleteSelectedObjects() {
         ZPNotificationCenter::defaultCenter().postNotificationName(
             ZPLayoutViewDidDeleteObjectNotification, static_cast<const void*>(object));
     }
+    if (delegate_ != nullptr)
+        delegate_->layoutViewDidDeleteObjects();
 }
 
 // --- Qt event translation ---
@@ -240,12 +270,22 @@ QPointF wholeUnits(const QPointF& p) {
     return QPointF(std::floor(p.x()), std::floor(p.y()));
 }
 
-// Location in whole units and the Command flag (Ctrl; Qt maps Command to it on macOS).
+// Command (Ctrl; Qt maps Command to it on macOS) and Shift.
+uint32_t modifierFlags(Qt::KeyboardModifiers modifiers) {
+    uint32_t flags = 0;
+    if (modifiers & Qt::ControlModifier)
+        flags |= ZPCommandKeyMask;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= ZPShiftKeyMask;
+    return flags;
+}
+
+// Location in whole units and the modifier flags.
 ZPEvent translateMouseEvent(const QMouseEvent* event) {
     const QPointF position = wholeUnits(event->position());
     ZPEvent e;
     e.location = ZPMakePoint(float(position.x()), float(position.y()));
-    e.modifierFlags = (event->modifiers() & Qt::ControlModifier) ? ZPCommandKeyMask : 0;
+    e.modifierFlags = modifierFlags(event->modifiers());
     return e;
 }
 
@@ -308,9 +348,7 @@ void ZPLayoutView::keyPressEvent(QKeyEvent* event) {
     default:
         break;
     }
-    ZPEvent e = ZPEvent::key(code);
-    e.modifierFlags = (event->modifiers() & Qt::ControlModifier) ? ZPCommandKeyMask : 0;
-    keyDown(e);
+    keyDown(ZPEvent::key(code, modifierFlags(event->modifiers())));
     // Every key is handled here, the unknown ones by doing nothing.
     event->accept();
 }

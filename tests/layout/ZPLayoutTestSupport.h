@@ -83,6 +83,16 @@ public:
         log << QStringLiteral("shouldResize %1 %2").arg(name(object), rectText(frame));
         return refused.count(object) == 0;
     }
+    // Where the bracket of a Delete-key batch is written, when set.
+    QStringList* bracketLog = nullptr;
+    void layoutViewWillDeleteObjects() override {
+        if (bracketLog)
+            *bracketLog << QStringLiteral("will delete");
+    }
+    void layoutViewDidDeleteObjects() override {
+        if (bracketLog)
+            *bracketLog << QStringLiteral("did delete");
+    }
     bool respondsToShouldDeleteObject() const override {
         ++const_cast<TestDelegate*>(this)->questions["shouldDelete"];
         return implementsShouldDelete;

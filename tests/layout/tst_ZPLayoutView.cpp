@@ -66,6 +66,7 @@ private slots:
     void addObjectWithoutDelegateUsesZeroFrame();
     void removeObject();
     void removeObjectNotRegisteredKeepsSelection();
+    void batchOperationsKeepTheDrawingOrder();
     void noteObjectChangedFrame();
     void selectionOperations();
     void selectingTwiceGivesTwoEntries();
@@ -130,6 +131,31 @@ void TestZPLayoutView::addObjectWithoutDelegateUsesZeroFrame() {
     QVERIFY(view.isObjectRegistered(a.get()));
     QVERIFY(ZPEqualRects(view.nodeFrameForObject(a.get()), ZPRect{}));
     QCOMPARE(view.invalidatedText(), QStringList({"0 0 0 0"}));
+}
+
+void TestZPLayoutView::batchOperationsKeepTheDrawingOrder() {
+    Canvas canvas;
+    NotificationRecorder notes(canvas);
+    ZPObject* a = canvas.make("A", ZPMakeRect(0, 0, 10, 10));
+    ZPObject* b = canvas.make("B", ZPMakeRect(20, 0, 10, 10));
+    ZPObject* c = canvas.make("C", ZPMakeRect(40, 0, 10, 10));
+    canvas.view.addObjects({canvas.objects["A"], nullptr, canvas.objects["B"], canvas.objects["A"],
+                            canvas.objects["C"]});
+    QCOMPARE(canvas.view.registeredObjects(), std::vector<ZPObject*>({a, b, c}));
+
+    canvas.view.setSelectedObjects({c, nullptr, a});
+    QCOMPARE(canvas.selection(), QString("C A"));
+    canvas.view.removeObjects({a, b});
+    QCOMPARE(canvas.view.registeredObjects(), std::vector<ZPObject*>({c}));
+    QCOMPARE(canvas.selection(), QString("C"));
+
+    // Back at their places: A first, B second, C after them.
+    canvas.view.insertObjectsAtIndexes({{0, canvas.objects["A"]}, {1, canvas.objects["B"]}});
+    QCOMPARE(canvas.view.registeredObjects(), std::vector<ZPObject*>({a, b, c}));
+    canvas.view.mouseDown(ZPEvent::mouse(ZPMakePoint(25, 5)));
+    QCOMPARE(canvas.view.clickedObject(), b);
+    // Only clicks post selection notifications.
+    QCOMPARE(notes.notes, QStringList({"will", "did"}));
 }
 
 void TestZPLayoutView::removeObject() {
@@ -393,10 +419,12 @@ void TestZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
     COMPARE_PIXEL(image, 199, 80, grey);
     COMPARE_PIXEL(image, 140, 31, blend(highlight, 0.5, Qt::green));
 
+    // Released, the box is gone and what it met is selected.
     canvas.view.mouseUp(ZPEvent::mouse(ZPMakePoint(50, 30)));
+    QCOMPARE(canvas.selection(), QString("A B"));
     image = canvas.view.grab().toImage();
-    COMPARE_PIXEL(image, 140, 30, QColor(Qt::green));
     COMPARE_PIXEL(image, 150, 80, window);
+    COMPARE_PIXEL(image, 199, 80, window);
 }
 
 void TestZPLayoutView::drawingIsDecidedByTheNodeFrame_data() {

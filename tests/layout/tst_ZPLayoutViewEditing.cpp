@@ -92,7 +92,7 @@ private slots:
     void storedNegativeFrameIsLeftAlone();
     void clickOnAnObjectBehindTheCursorFindsIt();
     void selectionNotificationsWrapTheChange();
-    void boxDragIsFeedbackOnly();
+    void boxDragSelectsWhatItMeets();
     void moveStepsUseTheDelegatesCurrentFrame();
     void refusedMoveLeavesOnlyThatObject();
     void refusedResizeDropsTheStep();
@@ -532,7 +532,7 @@ void TestZPLayoutViewEditing::selectionNotificationsWrapTheChange() {
     QCOMPARE(recorder.selectionSeen, QStringList({"A", "A C"}));
 }
 
-void TestZPLayoutViewEditing::boxDragIsFeedbackOnly() {
+void TestZPLayoutViewEditing::boxDragSelectsWhatItMeets() {
     Canvas canvas;
     canvas.add("C", ZPMakeRect(300, 100, 40, 40));
     canvas.view.mouseDown(ZPEvent::mouse(ZPMakePoint(150, 150)));
@@ -550,13 +550,24 @@ void TestZPLayoutViewEditing::boxDragIsFeedbackOnly() {
     QCOMPARE(rectText(canvas.view.selectionBox()), QString("20 40 30 30"));
     QCOMPARE(canvas.view.invalidatedText(), QStringList({"150 150 10 20", "20 40 30 30"}));
 
-    // Spanning every object and releasing selects nothing.
+    // Releasing selects what the box meets; with Command it adds to the selection.
     canvas.view.invalidated.clear();
     runEvents(canvas.view, "drag 400 300 380 230; up 400 300");
-    QCOMPARE(canvas.view.numberOfSelectedObjects(), 0);
+    QCOMPARE(canvas.view.numberOfSelectedObjects(), 1);
+    QCOMPARE(canvas.view.selectedObjects().front(), canvas["C"]);
     QCOMPARE(canvas.view.invalidatedText(),
-             QStringList({"20 40 30 30", "50 40 350 260", "50 40 350 260"}));
+             QStringList({"20 40 30 30", "50 40 350 260", "50 40 350 260", "300 100 40 40"}));
     QCOMPARE(rectText(canvas.view.selectionBox()), QString("50 40 350 260"));
+
+    canvas.add("D", ZPMakeRect(10, 10, 20, 20));
+    canvas.view.mouseDown(ZPEvent::mouse(ZPMakePoint(0, 0), ZPCommandKeyMask));
+    runEvents(canvas.view, "drag 15 15 15 15");
+    canvas.view.mouseUp(ZPEvent::mouse(ZPMakePoint(15, 15), ZPCommandKeyMask));
+    QCOMPARE(canvas.view.selectedObjects(), std::vector<ZPObject*>({canvas["C"], canvas["D"]}));
+
+    // A box that meets nothing deselects; a click without a drag only deselects.
+    runEvents(canvas.view, "down 200 250; drag 210 260 10 10; up 210 260");
+    QCOMPARE(canvas.view.numberOfSelectedObjects(), 0);
 }
 
 void TestZPLayoutViewEditing::moveStepsUseTheDelegatesCurrentFrame() {
@@ -599,6 +610,7 @@ void TestZPLayoutViewEditing::deleteAsksAndAnnouncesEachObject() {
     canvas.delegate.refused.insert(canvas["B"]);
     canvas.select("A B C");
     NotificationRecorder recorder(canvas);
+    canvas.delegate.bracketLog = &recorder.notes;
     QStringList registeredWhenNotified;
     const int observer = 0;
     ZPNotificationCenter::defaultCenter().addObserver(
@@ -613,7 +625,8 @@ void TestZPLayoutViewEditing::deleteAsksAndAnnouncesEachObject() {
 
     QCOMPARE(canvas.delegate.log,
              QStringList({"shouldDelete A", "shouldDelete B", "shouldDelete C"}));
-    QCOMPARE(recorder.notes, QStringList({"deleted A", "deleted C"})); // no selection notes
+    // One bracket around the batch, no selection notes.
+    QCOMPARE(recorder.notes, QStringList({"will delete", "deleted A", "deleted C", "did delete"}));
     QCOMPARE(registeredWhenNotified, QStringList({"no", "no"}));
     QCOMPARE(canvas.selection(), QString("B"));
     QVERIFY(canvas.view.isObjectRegistered(canvas["B"]));
@@ -742,8 +755,8 @@ void TestZPLayoutViewEditing::qtKeys_data() {
                           << "setFrame A 10 11 100 50";
     QTest::newRow("Up") << int(Qt::Key_Up) << 0 << "A"
                         << "setFrame A 10 9 100 50";
-    QTest::newRow("Shift-Up") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "A"
-                              << "setFrame A 10 9 100 50";
+    QTest::newRow("Shift-Up moves ten") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "A"
+                                        << "setFrame A 10 0 100 50";
     QTest::newRow("other key") << int(Qt::Key_X) << 0 << "A"
                                << "";
 }
