@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 ZPZervDialogDocument::ZPZervDialogDocument() = default;
 
@@ -61,16 +62,25 @@ std::optional<std::string> ZPZervDialogDocument::tagName() const {
 }
 
 bool ZPZervDialogDocument::setTagName(const std::string& name) {
-    if (header_version_ == 0)
+    const std::optional<ZPTagHeader> named = headerWithTagName(name);
+    if (!named)
         return false;
+    header_ = *named;
+    return true;
+}
+
+std::optional<ZPTagHeader> ZPZervDialogDocument::headerWithTagName(const std::string& name) const {
+    if (header_version_ == 0)
+        return std::nullopt;
     std::string encoded;
     if (!ZPEncode8Bit(name, encoded))
-        return false;
+        return std::nullopt;
+    ZPTagHeader header = header_;
     const size_t length = std::min(encoded.size(), ZPTagHeader::kNameLength - 1);
-    uint8_t* field = &header_.bytes[ZPTagHeader::nameOffset(header_version_)];
+    uint8_t* field = &header.bytes[ZPTagHeader::nameOffset(header_version_)];
     std::memcpy(field, encoded.data(), length);
     field[length] = 0;
-    return true;
+    return header;
 }
 
 uint32_t ZPZervDialogDocument::subgroup() const {
@@ -112,6 +122,75 @@ bool ZPZervDialogDocument::removeControl(const ZPZervControl* control) {
     controls_.erase(it);
     dialog_.set_control_count(int16_t(controlCount() - 1));
     return true;
+}
+
+void ZPZervDialogDocument::setHeader(const ZPTagHeader& header) {
+    header_ = header;
+}
+
+void ZPZervDialogDocument::setDialogRecord(const ZPDialogRecord& dialog) {
+    const bool moved = !(dialog.bounds() == dialog_.bounds());
+    dialog_ = dialog;
+    if (moved)
+        contentsWindowSetContentSize(dialogFrame().size());
+}
+
+bool ZPZervDialogDocument::insertControlsAt(
+    const std::vector<std::pair<size_t, ZPZervControlRef>>& controls) {
+    if (controls.empty())
+        return true;
+    if (int64_t(controlCount()) + int64_t(controls.size()) > kMaxControlCount)
+        return false;
+    const size_t total = controls_.size() + controls.size();
+    std::unordered_set<const ZPZervControl*> listed;
+    listed.reserve(total);
+    for (const ZPZervControlRef& c : controls_)
+        listed.insert(c.get());
+    size_t next = 0;
+    for (const auto& [position, control] : controls) {
+        if (!control || position < next || position >= total ||
+            !listed.insert(control.get()).second)
+            return false;
+        next = position + 1;
+    }
+    // One merge pass: the new controls at their positions, the old ones filling the rest.
+    std::vector<ZPZervControlRef> merged;
+    merged.reserve(total);
+    auto old = controls_.begin();
+    auto added = controls.begin();
+    for (size_t i = 0; i < total; ++i) {
+        if (added != controls.end() && added->first == i)
+            merged.push_back((added++)->second);
+        else
+            merged.push_back(*old++);
+    }
+    controls_ = std::move(merged);
+    dialog_.set_control_count(int16_t(controlCount() + int32_t(controls.size())));
+    return true;
+}
+
+std::vector<std::pair<size_t, ZPZervControlRef>>
+ZPZervDialogDocument::removeControlsAt(const std::vector<size_t>& positions) {
+    std::vector<std::pair<size_t, ZPZervControlRef>> removed;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i] >= controls_.size() || (i > 0 && positions[i] <= positions[i - 1]))
+            return removed;
+    }
+    removed.reserve(positions.size());
+    std::vector<ZPZervControlRef> kept;
+    kept.reserve(controls_.size() - positions.size());
+    auto next = positions.begin();
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        if (next != positions.end() && *next == i) {
+            removed.emplace_back(i, std::move(controls_[i]));
+            ++next;
+        } else {
+            kept.push_back(std::move(controls_[i]));
+        }
+    }
+    controls_ = std::move(kept);
+    dialog_.set_control_count(int16_t(controlCount() - int32_t(removed.size())));
+    return removed;
 }
 
 ZPZervControlRef ZPZervDialogDocument::controlWithID(int32_t itemID) const {

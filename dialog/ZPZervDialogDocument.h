@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ZPZervDialogDocument : public ZPObject {
@@ -41,6 +42,8 @@ public:
     // kept. Answers false and changes nothing for a name the encoding cannot hold, or
     // when the document was not loaded.
     bool setTagName(const std::string& name);
+    // The header as setTagName would leave it; none where setTagName would answer false.
+    std::optional<ZPTagHeader> headerWithTagName(const std::string& name) const;
     uint32_t subgroup() const;
     void setSubgroup(uint32_t subgroup);
 
@@ -56,6 +59,24 @@ public:
     // Removes a listed control and uncounts it; a control not in the list changes nothing.
     bool removeControl(const ZPZervControl* control);
     bool containsControl(const ZPZervControl* control) const;
+
+    // Whole-value replacement and batch list changes, through which the editor's history
+    // does and undoes every edit.
+    // The header as a whole (tag name, subgroup and the rest of its bytes).
+    void setHeader(const ZPTagHeader& header);
+    // The dialog record as a whole; a new frame sizes the contents window like
+    // setDialogFrame.
+    void setDialogRecord(const ZPDialogRecord& dialog);
+    // Inserts controls at their positions in the list, counted once all are in (the
+    // positions ascending) and counts them. Answers false and changes nothing for null or
+    // listed controls, positions out of order or beyond the list, or a count past its
+    // 16-bit maximum.
+    bool insertControlsAt(const std::vector<std::pair<size_t, ZPZervControlRef>>& controls);
+    // Removes the controls at the given positions (ascending, each within the list) and
+    // uncounts them, answering them with their positions; none for positions that are
+    // out of order or out of range.
+    std::vector<std::pair<size_t, ZPZervControlRef>>
+    removeControlsAt(const std::vector<size_t>& positions);
     // The first control in list order with that item identifier.
     ZPZervControlRef controlWithID(int32_t itemID) const;
 

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,6 +28,9 @@ ZPContentsWindow::ZPContentsWindow(QWidget* parent) : QMainWindow(parent) {
     scrollArea_->setBackgroundRole(QPalette::Dark);
     scrollArea_->setMinimumSize(0, 0);
     setCentralWidget(scrollArea_);
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    setStatusBar(statusBar_);
     // No minimum size from the menu bar or the layout may force a size on the dialog.
     if (layout())
         layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -54,12 +58,16 @@ bool ZPContentsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int ZPContentsWindow::chromeHeight(int width) const {
-    // What the window needs above its content area: the menu bar, at this width.
-    const QWidget* bar = menuWidget();
-    if (!bar || bar->isHidden())
-        return 0;
-    const int h = bar->heightForWidth(width);
-    return h >= 0 ? h : bar->sizeHint().height();
+    // What the window needs around its content area: the menu bar at this width, and the
+    // status line.
+    int chrome = 0;
+    if (const QWidget* bar = menuWidget(); bar && !bar->isHidden()) {
+        const int h = bar->heightForWidth(width);
+        chrome += h >= 0 ? h : bar->sizeHint().height();
+    }
+    if (statusBar_ && !statusBar_->isHidden())
+        chrome += statusBar_->sizeHint().height();
+    return chrome;
 }
 
 QSize ZPContentsWindow::contentSize() const {

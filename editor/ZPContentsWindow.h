@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class QScrollArea;
+class QStatusBar;
 
 class ZPContentsWindow : public QMainWindow {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     int chromeHeight(int width) const;
 
     QScrollArea* scrollArea_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     QWidget* canvas_ = nullptr;
     bool applyingContentSize_ = false;
     bool settled_ = false;

@@ -3,21 +3,52 @@
 #include "ZPZervDialogEditorDocument.h"
 
 ZPControlListModel::ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent)
-    : QAbstractItemModel(parent), document_(document) {
-    rebuildRows();
-}
-
-void ZPControlListModel::rebuildRows() {
-    rows_.clear();
-    const auto& controls = document_->controls();
-    for (size_t row = 0; row < controls.size(); ++row)
-        rows_.emplace(controls[row].get(), int(row));
-}
+    : QAbstractItemModel(parent), document_(document),
+      rows_(document->outlineViewNumberOfChildrenOfItem(nullptr)) {}
 
 void ZPControlListModel::reload() {
     beginResetModel();
-    rebuildRows();
+    rows_ = document_->outlineViewNumberOfChildrenOfItem(nullptr);
     endResetModel();
+}
+
+namespace {
+
+// Runs of consecutive positions, as (first, last).
+std::vector<std::pair<int, int>>
+runs(const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& entry : placed) {
+        const int row = int(entry.first);
+        if (!out.empty() && out.back().second + 1 == row)
+            out.back().second = row;
+        else
+            out.emplace_back(row, row);
+    }
+    return out;
+}
+
+} // namespace
+
+void ZPControlListModel::insertControls(
+    const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+    // First to last: each run's positions are final once the runs before it are in.
+    for (const auto& [first, last] : runs(placed)) {
+        beginInsertRows(QModelIndex(), first, last);
+        rows_ += last - first + 1;
+        endInsertRows();
+    }
+}
+
+void ZPControlListModel::removeControls(
+    const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+    // Last to first: the positions before each run are still the ones they were.
+    const std::vector<std::pair<int, int>> spans = runs(placed);
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+        beginRemoveRows(QModelIndex(), it->first, it->second);
+        rows_ -= it->second - it->first + 1;
+        endRemoveRows();
+    }
 }
 
 void ZPControlListModel::controlChanged(const ZPZervControl* control) {
@@ -27,8 +58,8 @@ void ZPControlListModel::controlChanged(const ZPZervControl* control) {
 }
 
 QModelIndex ZPControlListModel::indexForControl(const ZPZervControl* control) const {
-    const auto it = rows_.find(control);
-    return it == rows_.end() ? QModelIndex() : createIndex(it->second, 0);
+    const int64_t row = document_->editLayer()->positionOf(control);
+    return row < 0 || row >= rows_ ? QModelIndex() : createIndex(int(row), 0);
 }
 
 ZPZervControl* ZPControlListModel::controlAtIndex(const QModelIndex& index) const {
@@ -38,8 +69,7 @@ ZPZervControl* ZPControlListModel::controlAtIndex(const QModelIndex& index) cons
 }
 
 QModelIndex ZPControlListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || column != 0 || row < 0 ||
-        row >= document_->outlineViewNumberOfChildrenOfItem(nullptr))
+    if (parent.isValid() || column != 0 || row < 0 || row >= rows_)
         return {};
     return createIndex(row, column);
 }
@@ -50,7 +80,7 @@ QModelIndex ZPControlListModel::parent(const QModelIndex&) const {
 
 int ZPControlListModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
-        return document_->outlineViewNumberOfChildrenOfItem(nullptr);
+        return rows_;
     return document_->outlineViewNumberOfChildrenOfItem(controlAtIndex(parent));
 }
 

@@ -1,11 +1,13 @@
 // The hierarchy list's model: a flat list that asks the document's data-source
-// operations for everything it shows, and keeps no rows of its own, so a reset after
-// each change of the control list is all it takes to stay in step.
+// operations for everything it shows. It keeps only its row count, so that rows can be
+// inserted and removed in runs after the document's list changed, and the views keep
+// their selection and scroll position across changes.
 #pragma once
 
 #include <QAbstractItemModel>
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class ZPZervDialogEditorDocument;
 class ZPZervControl;
@@ -15,8 +17,12 @@ class ZPControlListModel : public QAbstractItemModel {
 public:
     explicit ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent = nullptr);
 
-    // The control list changed (added, removed, reloaded).
+    // The control list was replaced as a whole (a revert).
     void reload();
+    // Controls were inserted at these positions (ascending, as they are now), or removed
+    // from these positions (ascending, as they were).
+    void insertControls(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
+    void removeControls(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     // One control's row text may have changed.
     void controlChanged(const ZPZervControl* control);
 
@@ -34,9 +40,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void rebuildRows();
-
     ZPZervDialogEditorDocument* document_;
-    // Row of each control, so that selecting many controls stays linear.
-    std::unordered_map<const ZPZervControl*, int> rows_;
+    // The rows the views know of; the document's list may be ahead while rows are being
+    // inserted or removed.
+    int rows_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "ZPInspector.h"
 
 #include "ZPBounds.h"
-
+#include "ZPDialogEditLayer.h"
 #include "ZPNumberText.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
@@ -167,6 +167,43 @@ void ZPInspector::setInspectedObject(ZPObjectRef object) {
     } else {
         inspectedObject_.reset();
         showInspectionView(panelUi_->noneInspectionView, tr("Inspector: No Selection"));
+    }
+}
+
+bool ZPInspector::editControl(ZPZervControl& control, const ZPControlRecord& record,
+                              const std::string& text, const QString& name, Field field) {
+    ZPDialogEditLayer* layer = ZPDialogEditLayer::layerOwning(&control);
+    if (!layer)
+        return false;
+    const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(&control)) << 4) ^ uint64_t(field);
+    return layer->changeControls(
+        {{std::static_pointer_cast<ZPZervControl>(control.shared_from_this()), record, text}}, name,
+        ZPDialogEditLayer::Merge::Field, key);
+}
+
+bool ZPInspector::editDialog(ZPZervDialogDocument& document, const ZPTagHeader& header,
+                             const ZPDialogRecord& dialog, const QString& name, Field field) {
+    ZPDialogEditLayer* layer = ZPDialogEditLayer::layerOwning(&document);
+    if (!layer)
+        return false;
+    const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(&document)) << 4) ^ uint64_t(field);
+    return layer->changeDialog(header, dialog, name, ZPDialogEditLayer::Merge::Field, key);
+}
+
+void ZPInspector::refresh() {
+    // Typed text that is not committed yet stays as the user left it.
+    std::vector<std::pair<QLineEdit*, QString>> typed;
+    for (const auto& entry : fields_) {
+        if (entry.first->isModified())
+            typed.emplace_back(entry.first, entry.first->text());
+    }
+    if (const ZPZervControl* control = inspectedControl())
+        fillControlView(*control);
+    else if (const ZPZervDialogDocument* document = inspectedDocument())
+        fillDialogView(*document);
+    for (const auto& [field, text] : typed) {
+        field->setText(text);
+        field->setModified(true);
     }
 }
 

@@ -1,7 +1,8 @@
 // The one inspector panel of the application: shows the properties of the selected
-// control, of a dialog as a whole, or nothing, and writes each committed edit straight
-// into the inspected object. Its fields are filled only when the inspected object
-// changes (and the frame fields on request, refreshFrameFields()).
+// control, of a dialog as a whole, or nothing, and turns each committed edit into a step
+// of the history of the document that holds the inspected object. Its fields are filled
+// when the inspected object changes, and refilled on request (refresh()) except for what
+// the user has typed and not committed yet.
 //
 // Input the file cannot hold is refused rather than stored as something else: a field
 // whose text is not a number in its range, or a text with a character the 8-bit
@@ -11,11 +12,13 @@
 
 #include "ZPGeometry.h"
 #include "ZPObject.h"
+#include "ZPTagRecords.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +75,8 @@ public slots:
     void showWindow();
     // Re-reads only the frame fields (control or dialog) from the inspected object.
     void refreshFrameFields();
+    // Re-reads every field of the shown view whose text the user has not changed.
+    void refresh();
     // Re-reads the dialog view's version and control count line.
     void refreshDialogInfo();
     // Commits every field of the shown view that the user changed and has not committed
@@ -115,6 +120,27 @@ private:
 
     ZPZervControl* inspectedControl() const;
     ZPZervDialogDocument* inspectedDocument() const;
+
+    // The fields whose consecutive commits merge into one step of the history.
+    enum Field {
+        TypeField = 1,
+        TextField,
+        StateField,
+        FlagsField,
+        IDField,
+        OffField,
+        OnField,
+        FrameField,
+        NameField,
+        SubgroupField,
+        DialogFrameField
+    };
+    // Submits new values for the inspected control or document as one step named `name`
+    // of its document's history; answers whether anything changed.
+    bool editControl(ZPZervControl& control, const ZPControlRecord& record, const std::string& text,
+                     const QString& name, Field field);
+    bool editDialog(ZPZervDialogDocument& document, const ZPTagHeader& header,
+                    const ZPDialogRecord& dialog, const QString& name, Field field);
 
     void fillControlView(const ZPZervControl& control);
     void fillControlFrameFields(const ZPZervControl& control);

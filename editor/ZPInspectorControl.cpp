@@ -1,6 +1,8 @@
 // The inspector's control view: filling it from a control, and its actions.
 #include "ZPInspector.h"
 
+#include "ZPBounds.h"
+
 #include "ZPInspectorCodeText.h"
 #include "ZPInspectorControlDefinitions.h"
 #include "ZPNumberText.h"
@@ -114,14 +116,16 @@ void ZPInspector::setControlTag(QObject* sender) {
         return;
     }
     controlUi_->controlMessage->clear();
-    const uint32_t before = control->tag();
-    control->setTag(code);
+    ZPControlRecord record = control->data();
+    record.set_tag(code);
+    const bool changed =
+        editControl(*control, record, control->string(), tr("Change Type"), TypeField);
     QComboBox* popup = controlUi_->tagPopup;
-    popup->setCurrentIndex(popup->findData(QVariant::fromValue<uint>(code)));
+    popup->setCurrentIndex(popup->findData(QVariant::fromValue<uint>(control->tag())));
     // A longer text was cut to its first four characters: show what was stored.
-    if (ZPCodeText(code) != field->text())
-        field->setText(ZPCodeText(code));
-    if (control->tag() != before)
+    if (ZPCodeText(control->tag()) != field->text())
+        field->setText(ZPCodeText(control->tag()));
+    if (changed)
         emit controlChanged(control, Type);
 }
 
@@ -131,13 +135,15 @@ void ZPInspector::setControlType(QObject* sender) {
     if (!control || !popup || popup->currentIndex() < 0)
         return;
     const uint32_t code = uint32_t(popup->itemData(popup->currentIndex()).toUInt());
-    const uint32_t before = control->tag();
-    control->setTag(code);
+    ZPControlRecord record = control->data();
+    record.set_tag(code);
+    const bool changed =
+        editControl(*control, record, control->string(), tr("Change Type"), TypeField);
     if (controlUi_) {
-        controlUi_->tagField->setText(ZPCodeText(code));
+        controlUi_->tagField->setText(ZPCodeText(control->tag()));
         controlUi_->controlMessage->clear();
     }
-    if (control->tag() != before)
+    if (changed)
         emit controlChanged(control, Type);
 }
 
@@ -161,9 +167,9 @@ void ZPInspector::setControlFrame(QObject*) {
         return;
     }
     ui.controlMessage->clear();
-    const ZPBounds before = control->data().bounds();
-    control->setFrame(frame);
-    if (control->data().bounds() != before)
+    ZPControlRecord record = control->data();
+    record.set_bounds(ZPBoundsFromRect(frame));
+    if (editControl(*control, record, control->string(), tr("Change Frame"), FrameField))
         emit controlChanged(control, Frame);
 }
 
@@ -181,10 +187,8 @@ void ZPInspector::setControlString(QObject* sender) {
         return;
     }
     controlUi_->controlMessage->clear();
-    if (typed == control->string())
-        return;
-    control->setString(typed);
-    emit controlChanged(control, Text);
+    if (editControl(*control, control->data(), typed, tr("Change Text"), TextField))
+        emit controlChanged(control, Text);
 }
 
 void ZPInspector::setControlPressed(QObject* sender) {
@@ -198,9 +202,9 @@ void ZPInspector::setControlPressed(QObject* sender) {
         on = button->isChecked();
     else
         return;
-    const uint16_t before = control->state();
-    control->setState(on ? 1 : 0);
-    if (control->state() != before)
+    ZPControlRecord record = control->data();
+    record.set_state(on ? 1 : 0);
+    if (editControl(*control, record, control->string(), tr("Change Pressed State"), StateField))
         emit controlChanged(control, Other);
 }
 
@@ -216,9 +220,9 @@ void ZPInspector::setControlFlags(QObject* sender) {
         return;
     }
     controlUi_->controlMessage->clear();
-    const uint16_t before = control->flags();
-    control->setFlags(uint16_t(*value));
-    if (control->flags() != before)
+    ZPControlRecord record = control->data();
+    record.set_flags(uint16_t(*value));
+    if (editControl(*control, record, control->string(), tr("Change Flags"), FlagsField))
         emit controlChanged(control, Other);
 }
 
@@ -235,9 +239,9 @@ void ZPInspector::setControlID(QObject* sender) {
         return;
     }
     controlUi_->controlMessage->clear();
-    const int16_t before = control->itemID();
-    control->setItemID(int16_t(*value));
-    if (control->itemID() != before)
+    ZPControlRecord record = control->data();
+    record.set_item_id(int16_t(*value));
+    if (editControl(*control, record, control->string(), tr("Change Item ID"), IDField))
         emit controlChanged(control, ItemID);
 }
 
@@ -256,8 +260,10 @@ void ZPInspector::setControlBitmapID(QObject* sender) {
         return;
     }
     controlUi_->controlMessage->clear();
-    const int16_t before = control->bitmapIDForState(state);
-    control->setBitmapIDForState(int16_t(*value), state);
-    if (control->bitmapIDForState(state) != before)
+    // Through a copy of the control, so the bitmap rule (states 0 and 1 only) holds.
+    ZPZervControl edited(control->data(), control->string());
+    edited.setBitmapIDForState(int16_t(*value), state);
+    if (editControl(*control, edited.data(), control->string(), tr("Change Bitmap ID"),
+                    state == 0 ? OffField : OnField))
         emit controlChanged(control, Other);
 }

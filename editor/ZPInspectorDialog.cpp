@@ -1,6 +1,8 @@
 // The inspector's dialog view: filling it from a document, and its actions.
 #include "ZPInspector.h"
 
+#include "ZPBounds.h"
+
 #include "ZPInspectorCodeText.h"
 #include "ZPNumberText.h"
 #include "ZPTextEncoding.h"
@@ -93,17 +95,19 @@ void ZPInspector::setTagName(QObject* sender) {
                tr("“%1” cannot be stored in a dialog file.").arg(QString::fromUcs4(&bad, 1)));
         return;
     }
-    const ZPTagHeader before = document->header();
-    if (!document->setTagName(typed)) {
+    const std::optional<ZPTagHeader> named = document->headerWithTagName(typed);
+    if (!named) {
         refuse(dialogUi_->dialogMessage, field, storedName(*document),
                tr("This dialog has no tag header to hold a name."));
         return;
     }
     dialogUi_->dialogMessage->clear();
+    const bool changed =
+        editDialog(*document, *named, document->dialog(), tr("Change Tag Name"), NameField);
     // A name longer than the field holds was cut: show what was stored.
     if (storedName(*document) != field->text())
         field->setText(storedName(*document));
-    if (document->header().bytes != before.bytes)
+    if (changed)
         emit documentChanged(document);
 }
 
@@ -120,11 +124,13 @@ void ZPInspector::setTagSubgroup(QObject* sender) {
         return;
     }
     dialogUi_->dialogMessage->clear();
-    const uint32_t before = document->subgroup();
-    document->setSubgroup(code);
+    ZPTagHeader header = document->header();
+    header.setSubgroup(code);
+    const bool changed =
+        editDialog(*document, header, document->dialog(), tr("Change Subgroup"), SubgroupField);
     if (ZPCodeText(document->subgroup()) != field->text())
         field->setText(ZPCodeText(document->subgroup()));
-    if (document->subgroup() != before)
+    if (changed)
         emit documentChanged(document);
 }
 
@@ -148,9 +154,10 @@ void ZPInspector::setDialogFrame(QObject*) {
         return;
     }
     ui.dialogMessage->clear();
-    const ZPBounds before = document->dialog().bounds();
+    ZPDialogRecord record = document->dialog();
+    record.set_bounds(ZPBoundsFromRect(frame));
     // Also sizes the document's contents window, when it has one.
-    document->setDialogFrame(frame);
-    if (document->dialog().bounds() != before)
+    if (editDialog(*document, document->header(), record, tr("Change Dialog Frame"),
+                   DialogFrameField))
         emit documentChanged(document);
 }

@@ -2,7 +2,6 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include "ZPControlRenderer.h"
-#include "ZPInspector.h"
 #include "ZPLayoutView.h"
 
 #include <QTreeView>
@@ -24,16 +23,19 @@ ZPRect ZPZervDialogEditorDocument::frameForObject(ZPObject* object) {
 
 void ZPZervDialogEditorDocument::setFrameForObject(const ZPRect& frame, ZPObject* object) {
     auto* control = dynamic_cast<ZPZervControl*>(object);
-    if (!control)
+    if (!control || !editLayer_->ownsControl(control))
         return;
-    const ZPBounds before = control->data().bounds();
-    control->setFrame(frame);
-    if (control->data().bounds() == before)
-        return;
-    noteEdit();
-    ZPInspector& inspector = *ZPInspector::defaultInspector();
-    if (inspector.inspectedObject().get() == object)
-        inspector.refreshFrameFields();
+    ZPControlRecord record = control->data();
+    record.set_bounds(ZPBoundsFromRect(frame));
+    // A whole drag is one step; so are the presses of an arrow key on the same controls.
+    const bool dragging = layoutView_ && layoutView_->dragOperation() != ZPDragNone;
+    const bool resizing = dragging && layoutView_->dragOperation() == ZPDragResize;
+    const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
+    editLayer_->changeControls(
+        {{std::static_pointer_cast<ZPZervControl>(control->shared_from_this()), record,
+          control->string()}},
+        resizing ? tr("Resize") : tr("Move"),
+        dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge, gesture);
 }
 
 bool ZPZervDialogEditorDocument::shouldMoveObjectToNewFrame(ZPObject*, const ZPRect& frame) {
@@ -46,6 +48,18 @@ bool ZPZervDialogEditorDocument::shouldResizeObjectToNewFrame(ZPObject*, const Z
 
 bool ZPZervDialogEditorDocument::shouldDeleteObject(ZPObject*) {
     return true;
+}
+
+void ZPZervDialogEditorDocument::layoutViewWillDeleteObjects() {
+    collectingDeletions_ = true;
+    deletedByCanvas_.clear();
+}
+
+void ZPZervDialogEditorDocument::layoutViewDidDeleteObjects() {
+    collectingDeletions_ = false;
+    std::vector<ZPZervControl*> deleted;
+    deleted.swap(deletedByCanvas_);
+    editLayer_->removeControls(deleted, tr("Delete"));
 }
 
 void ZPZervDialogEditorDocument::drawObjectClipRect(ZPObject* object, const ZPRect&,

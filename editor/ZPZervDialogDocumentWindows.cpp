@@ -1,5 +1,5 @@
-// The document's windows: making them, keeping the canvas, the list and the
-// inspector in step, resizing the dialog with its window, deleting and adding controls.
+// The document's windows: making them, and keeping the canvas, the list and the
+// inspector in step with the edit layer.
 #include "ZPZervDialogEditorDocument.h"
 
 #include "ZPContentsWindow.h"
@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <unordered_set>
 
 QWidget* ZPZervDialogEditorDocument::heirarchyWindow() const {
     return heirarchyWindow_;
@@ -56,7 +57,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
 
     contentsWindow_->setContentSize(dialogFrame().size());
     placeWindows(heirarchy, contents);
-    registerControlsWithCanvas();
+    layoutView_->addObjects({controls().begin(), controls().end()});
     subscribe();
 }
 
@@ -72,168 +73,180 @@ void ZPZervDialogEditorDocument::placeWindows(QWidget* heirarchy, QWidget* conte
     contents->move(origin + QPoint(heirarchy->width() + 16, 0));
 }
 
-void ZPZervDialogEditorDocument::registerControlsWithCanvas() {
-    for (const ZPZervControlRef& control : controls())
-        layoutView_->addObject(control);
-}
-
 void ZPZervDialogEditorDocument::subscribe() {
     ZPNotificationCenter& center = ZPNotificationCenter::defaultCenter();
     center.addObserver(this, ZPLayoutViewDidDeleteObjectNotification, nullptr,
                        [this](const ZPNotification& note) { respondToObjectDeleted(note); });
-    subscribeToCanvas();
-    subscribeToList();
+    center.addObserver(this, ZPLayoutViewSelectionDidChangeNotification, layoutView_.data(),
+                       [this](const ZPNotification& note) { updateSelection(note.object); });
+    connect(controlList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateSelection(controlList_.data()); });
     connect(contentsWindow_, &ZPContentsWindow::contentSizeChanged, this,
             &ZPZervDialogEditorDocument::dialogChangedSize);
+    followEditLayer();
+}
 
-    // Edits made in the inspector reach the canvas, the list and the edited mark.
+void ZPZervDialogEditorDocument::followEditLayer() {
+    ZPDialogEditLayer* layer = editLayer_;
+    connect(layer, &ZPDialogEditLayer::controlsInserted, this,
+            &ZPZervDialogEditorDocument::controlsWereInserted);
+    connect(layer, &ZPDialogEditLayer::controlsRemoved, this,
+            &ZPZervDialogEditorDocument::controlsWereRemoved);
+    connect(layer, &ZPDialogEditLayer::controlsChanged, this,
+            &ZPZervDialogEditorDocument::controlsWereChanged);
+    connect(layer, &ZPDialogEditLayer::dialogChanged, this,
+            &ZPZervDialogEditorDocument::dialogWasChanged);
+    connect(layer, &ZPDialogEditLayer::selectionChanged, this,
+            &ZPZervDialogEditorDocument::selectionWasChanged);
+}
+
+// --- The views follow the layer ---
+
+void ZPZervDialogEditorDocument::controlsWereInserted(
+    const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+    if (layoutView_) {
+        std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>> objects;
+        objects.reserve(placed.size());
+        for (const auto& [position, control] : placed)
+            objects.emplace_back(position, control->shared_from_this());
+        layoutView_->insertObjectsAtIndexes(objects);
+    }
+    if (listModel_)
+        listModel_->insertControls(placed);
+}
+
+void ZPZervDialogEditorDocument::controlsWereRemoved(
+    const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
     ZPInspector& inspector = *ZPInspector::defaultInspector();
-    connect(&inspector, &ZPInspector::controlChanged, this,
-            [this](ZPZervControl* control, ZPInspector::ControlChange what) {
-                inspectorChangedControl(control, int(what));
-            });
-    connect(&inspector, &ZPInspector::documentChanged, this, [this](ZPZervDialogDocument* d) {
-        if (d == static_cast<ZPZervDialogDocument*>(this))
-            noteEdit();
-    });
+    const ZPObject* inspected = inspector.inspectedObject().get();
+    std::vector<ZPObject*> objects;
+    objects.reserve(placed.size());
+    bool inspectedGone = false;
+    for (const auto& entry : placed) {
+        objects.push_back(entry.second);
+        inspectedGone = inspectedGone || entry.second == inspected;
+    }
+    if (layoutView_)
+        layoutView_->removeObjects(objects);
+    if (listModel_)
+        listModel_->removeControls(placed);
+    if (inspectedGone)
+        inspector.setInspectedObject(self());
 }
 
-void ZPZervDialogEditorDocument::subscribeToCanvas() {
-    ZPNotificationCenter::defaultCenter().addObserver(
-        this, ZPLayoutViewSelectionDidChangeNotification, layoutView_.data(),
-        [this](const ZPNotification& note) { updateSelection(note.object); });
+void ZPZervDialogEditorDocument::controlsWereChanged(const std::vector<ZPZervControl*>& controls) {
+    ZPInspector& inspector = *ZPInspector::defaultInspector();
+    const ZPObject* inspected = inspector.inspectedObject().get();
+    bool inspectedChanged = false;
+    for (ZPZervControl* control : controls) {
+        if (layoutView_)
+            layoutView_->noteObjectChangedFrame(control, control->frame());
+        if (listModel_)
+            listModel_->controlChanged(control);
+        inspectedChanged = inspectedChanged || control == inspected;
+    }
+    if (inspectedChanged)
+        inspector.refresh();
 }
 
-void ZPZervDialogEditorDocument::subscribeToList() {
-    listSubscription_ =
-        connect(controlList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { updateSelection(controlList_.data()); });
+void ZPZervDialogEditorDocument::dialogWasChanged() {
+    if (contentsWindow_) {
+        const QSize shown = contentsWindow_->canvas() ? contentsWindow_->canvas()->size() : QSize();
+        const ZPRect frame = dialogFrame();
+        if (shown != QSize(int(frame.width), int(frame.height)))
+            contentsWindow_->setContentSize(frame.size());
+    }
+    if (inspectorShowsThisDocument())
+        ZPInspector::defaultInspector()->refresh();
 }
 
-void ZPZervDialogEditorDocument::unsubscribeFromList() {
-    disconnect(listSubscription_);
+void ZPZervDialogEditorDocument::selectionWasChanged() {
+    if (layoutView_) {
+        const std::vector<ZPZervControl*>& selection = editLayer_->selection();
+        layoutView_->setSelectedObjects({selection.begin(), selection.end()});
+    }
+    showSelectionInList();
+    inspectSelection();
 }
+
+void ZPZervDialogEditorDocument::inspectSelection() {
+    ZPInspector& inspector = *ZPInspector::defaultInspector();
+    const std::vector<ZPZervControl*>& selection = editLayer_->selection();
+    if (selection.size() == 1)
+        inspector.setInspectedObject(selection.front()->shared_from_this());
+    else if (controlList_) // the windows are made: this document is being worked in
+        inspector.setInspectedObject(self());
+}
+
+// --- The user's selection, from the canvas or the list ---
 
 void ZPZervDialogEditorDocument::updateSelection(const void* sender) {
     if (!layoutView_ || !controlList_)
         return;
-    int count = 0;
-    ZPObject* candidate = nullptr;
     if (sender == static_cast<const void*>(layoutView_.data())) {
-        const std::vector<ZPObject*>& selected = layoutView_->selectedObjects();
-        count = layoutView_->numberOfSelectedObjects();
-        showCanvasSelectionInList();
-        candidate = selected.empty() ? nullptr : selected.front();
+        std::vector<ZPZervControl*> selection;
+        for (ZPObject* object : layoutView_->selectedObjects())
+            selection.push_back(editLayer_->controlAtAddress(object));
+        editLayer_->setSelection(selection);
+        // The same selection again (a click on the one selected control) still shows it.
+        inspectSelection();
     } else if (sender == static_cast<const void*>(controlList_.data())) {
-        QModelIndexList rows = controlList_->selectionModel()->selectedRows();
-        std::sort(rows.begin(), rows.end(),
-                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-        count = int(rows.size());
-        ZPNotificationCenter::defaultCenter().removeObserver(
-            this, ZPLayoutViewSelectionDidChangeNotification, layoutView_.data());
-        layoutView_->deselectAllObjects();
-        for (const QModelIndex& row : rows) {
-            candidate = listModel_->controlAtIndex(row);
-            layoutView_->selectObjectByExtendingSelection(candidate, true);
-        }
-        subscribeToCanvas();
-    } else {
-        return;
+        takeListSelection();
     }
-
-    ZPInspector& inspector = *ZPInspector::defaultInspector();
-    if (count == 1 && candidate)
-        inspector.setInspectedObject(candidate->shared_from_this());
-    else
-        inspector.setInspectedObject(self());
 }
 
-void ZPZervDialogEditorDocument::controlListChanged() {
-    if (!listModel_)
-        return;
-    listModel_->reload();
-    // The reset dropped the list's selection: show the canvas's again.
-    showCanvasSelectionInList();
-    if (inspectorShowsThisDocument())
-        ZPInspector::defaultInspector()->refreshDialogInfo();
-}
-
-void ZPZervDialogEditorDocument::showCanvasSelectionInList() {
-    if (!layoutView_ || !controlList_)
-        return;
-    unsubscribeFromList();
-    QItemSelection rows;
-    QModelIndex last;
-    for (ZPObject* object : layoutView_->selectedObjects()) {
-        const QModelIndex row = listModel_->indexForControl(dynamic_cast<ZPZervControl*>(object));
-        if (row.isValid()) {
-            rows.select(row, row);
-            last = row;
+void ZPZervDialogEditorDocument::takeListSelection() {
+    std::vector<ZPZervControl*> inList;
+    std::unordered_set<const ZPZervControl*> listed;
+    const QItemSelection ranges = controlList_->selectionModel()->selection();
+    std::vector<std::pair<int, int>> rows;
+    for (const QItemSelectionRange& range : ranges)
+        rows.emplace_back(range.top(), range.bottom());
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [top, bottom] : rows) {
+        for (int row = top; row <= bottom; ++row) {
+            ZPZervControl* control = outlineViewChildOfItem(row, nullptr);
+            if (control && listed.insert(control).second)
+                inList.push_back(control);
         }
+    }
+    std::vector<ZPZervControl*> selection;
+    selection.reserve(inList.size());
+    for (ZPZervControl* control : editLayer_->selection()) {
+        if (listed.count(control))
+            selection.push_back(control);
+    }
+    for (ZPZervControl* control : inList) {
+        if (!editLayer_->isSelected(control))
+            selection.push_back(control);
+    }
+    editLayer_->setSelection(selection);
+}
+
+void ZPZervDialogEditorDocument::showSelectionInList() {
+    if (!controlList_ || !listModel_)
+        return;
+    // Rows in runs: one range per run, so a selection of every row is one range.
+    std::vector<int> rows;
+    rows.reserve(editLayer_->selection().size());
+    for (ZPZervControl* control : editLayer_->selection())
+        rows.push_back(int(editLayer_->positionOf(control)));
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        selection.select(listModel_->index(rows[i], 0), listModel_->index(rows[j], 0));
+        i = j + 1;
     }
     QItemSelectionModel* model = controlList_->selectionModel();
-    model->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (last.isValid()) {
+    if (model->selection() != selection)
+        model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const std::vector<ZPZervControl*>& ordered = editLayer_->selection();
+    if (!ordered.empty()) {
+        const QModelIndex last = listModel_->indexForControl(ordered.back());
         model->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
         controlList_->scrollTo(last);
     }
-    subscribeToList();
-}
-
-void ZPZervDialogEditorDocument::dialogChangedSize() {
-    if (!contentsWindow_)
-        return;
-    const ZPRect d = dialogFrame();
-    const QSize content = contentsWindow_->contentSize();
-    const ZPBounds before = dialog().bounds();
-    setDialogFrame(ZPMakeRect(d.x, d.y, float(content.width()), float(content.height())));
-    if (dialog().bounds() != before) {
-        noteEdit();
-        if (inspectorShowsThisDocument())
-            ZPInspector::defaultInspector()->refreshFrameFields();
-    }
-}
-
-void ZPZervDialogEditorDocument::respondToObjectDeleted(const ZPNotification& notification) {
-    const auto& list = controls();
-    const auto it = std::find_if(list.begin(), list.end(), [&](const ZPZervControlRef& c) {
-        return static_cast<const void*>(static_cast<ZPObject*>(c.get())) == notification.object;
-    });
-    if (it == list.end())
-        return;                           // deleted on another document's canvas
-    const ZPZervControlRef control = *it; // keep it alive while it is being let go
-    removeControl(control.get());
-    retargetInspectorAwayFrom(control.get());
-    controlListChanged();
-    noteEdit();
-}
-
-void ZPZervDialogEditorDocument::newControl() {
-    const ZPRect dialogRect = dialogFrame();
-    const float w = dialogRect.width, h = dialogRect.height;
-    auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
-    control->setTag(ZPControlTypeNew);
-    control->setItemID(512);
-    const float x = w * 0.5f - 20.0f;
-    const float y = h * 0.5f - 15.0f;
-    control->setFrame(ZPMakeRect(x, y, 40.0f, 30.0f));
-    if (!addControl(control)) {
-        ZPDocumentController::sharedDocumentController().presentError(
-            tr("No control can be added to “%1”.").arg(displayName()),
-            tr("A dialog tag file holds at most %1 controls.").arg(kMaxControlCount));
-        return;
-    }
-    noteEdit();
-    if (!layoutView_)
-        return;
-    layoutView_->addObject(control);
-    layoutView_->selectObjectByExtendingSelection(control.get(), false);
-    // The list gets the new row, and the list and the inspector follow the canvas.
-    controlListChanged();
-    ZPInspector::defaultInspector()->setInspectedObject(control);
-}
-
-void ZPZervDialogEditorDocument::deleteSelection() {
-    if (layoutView_)
-        layoutView_->keyDown(ZPEvent::key(ZPDeleteKeyCode));
 }

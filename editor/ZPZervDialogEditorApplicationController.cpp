@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,10 +27,11 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
         [this](QMainWindow* window) { window->setMenuBar(makeMenuBar(window)); });
     connect(&documents, &ZPDocumentController::documentsChanged, this, [this, &documents] {
         for (const auto& d : documents.documents())
-            connect(d.get(), &ZPDocument::documentEditedChanged, this,
-                    &ZPZervDialogEditorApplicationController::updateActions, Qt::UniqueConnection);
+            watchDocument(d.get());
         updateActions();
     });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ZPZervDialogEditorApplicationController::updateEditActions);
     connect(qApp, &QApplication::focusWindowChanged, this,
             &ZPZervDialogEditorApplicationController::updateActions);
     ZPInspector::defaultInspector()->setPanelMenuBar(makeMenuBar(nullptr));
@@ -86,16 +88,7 @@ void ZPZervDialogEditorApplicationController::makeActions() {
                    [this, &documents] { documents.revertDocumentToSaved(currentDocument()); });
     quit_ = make(tr("&Quit"), QKeySequence::Quit, [this] { quit(); });
     quit_->setMenuRole(QAction::QuitRole);
-    newControl_ = make(tr("&New Control"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] {
-        if (auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(currentDocument()))
-            d->newControl();
-    });
-    delete_ = make(tr("&Delete"), QKeySequence::Delete, [this] {
-        // Only in a document's own windows: Delete in the inspector is not meant for
-        // the canvas.
-        if (auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(activeDocument()))
-            d->deleteSelection();
-    });
+    makeEditActions();
     showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I),
                           [this] { showInspector(); });
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });
@@ -105,10 +98,10 @@ void ZPZervDialogEditorApplicationController::makeActions() {
 void ZPZervDialogEditorApplicationController::updateActions() {
     ZPDocument* document = currentDocument();
     const bool has = document != nullptr;
-    for (QAction* a : {close_, save_, saveAs_, newControl_})
+    for (QAction* a : {close_, save_, saveAs_})
         a->setEnabled(has);
-    delete_->setEnabled(activeDocument() != nullptr);
     revert_->setEnabled(has && document->isDocumentEdited() && !document->fileName().isEmpty());
+    updateEditActions();
 }
 
 QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) {
@@ -129,8 +122,13 @@ QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) 
             &ZPZervDialogEditorApplicationController::updateActions);
 
     QMenu* edit = bar->addMenu(tr("&Edit"));
+    edit->addActions({undo_, redo_});
+    edit->addSeparator();
+    edit->addActions({cut_, copy_, paste_, duplicate_, delete_});
+    edit->addSeparator();
+    edit->addAction(selectAll_);
+    edit->addSeparator();
     edit->addAction(newControl_);
-    edit->addAction(delete_);
     connect(edit, &QMenu::aboutToShow, this,
             &ZPZervDialogEditorApplicationController::updateActions);
 

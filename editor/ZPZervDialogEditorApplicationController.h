@@ -35,6 +35,13 @@ public:
     QAction* quitAction() const { return quit_; }
     QAction* newControlAction() const { return newControl_; }
     QAction* deleteAction() const { return delete_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
+    QAction* cutAction() const { return cut_; }
+    QAction* copyAction() const { return copy_; }
+    QAction* pasteAction() const { return paste_; }
+    QAction* duplicateAction() const { return duplicate_; }
+    QAction* selectAllAction() const { return selectAll_; }
     QAction* showInspectorAction() const { return showInspector_; }
     QAction* aboutAction() const { return about_; }
 
@@ -43,7 +50,11 @@ public:
 
 private:
     void makeActions();
+    void makeEditActions();
     void updateActions();
+    void updateEditActions();
+    // Follows a document's history and selection, so the Edit menu's actions stay right.
+    void watchDocument(ZPDocument* document);
     void fillRecentMenu(QMenu* menu);
     void showAbout();
     // The document of the active window, or of the last active document window.
@@ -59,6 +70,13 @@ private:
     QAction* quit_ = nullptr;
     QAction* newControl_ = nullptr;
     QAction* delete_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* duplicate_ = nullptr;
+    QAction* selectAll_ = nullptr;
     QAction* showInspector_ = nullptr;
     QAction* about_ = nullptr;
     bool inspectorPlaced_ = false;

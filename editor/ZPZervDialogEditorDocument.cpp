@@ -7,8 +7,23 @@
 #include "ZPNotificationCenter.h"
 
 #include <QTreeView>
+#include <QUndoStack>
 
-ZPZervDialogEditorDocument::ZPZervDialogEditorDocument() = default;
+ZPZervDialogEditorDocument::ZPZervDialogEditorDocument()
+    : editLayer_(new ZPDialogEditLayer(*this, this)) {
+    // The edited mark is the history's clean state, both ways: undoing back to the saved
+    // state clears it, and a document marked edited without a step of its own (a
+    // recovered copy, say) stays edited whatever is undone.
+    QUndoStack* stack = editLayer_->undoStack();
+    connect(stack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setDocumentEdited(!clean); });
+    connect(this, &ZPDocument::documentEditedChanged, this, [stack](bool edited) {
+        if (edited && stack->isClean())
+            stack->resetClean();
+        else if (!edited && !stack->isClean())
+            stack->setClean();
+    });
+}
 
 ZPZervDialogEditorDocument::~ZPZervDialogEditorDocument() {
     ZPNotificationCenter::defaultCenter().removeObserver(this);
@@ -21,6 +36,10 @@ std::shared_ptr<ZPZervDialogEditorDocument> ZPZervDialogEditorDocument::self() {
         static_cast<ZPZervDialogDocument*>(this)->shared_from_this());
 }
 
+QUndoStack* ZPZervDialogEditorDocument::undoStack() const {
+    return editLayer_->undoStack();
+}
+
 bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* error) {
     const std::vector<uint8_t> bytes(data.begin(), data.end());
     std::string why;
@@ -29,6 +48,8 @@ bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* e
             *error = QString::fromStdString(why);
         return false;
     }
+    // New contents: no step of the history applies to them.
+    editLayer_->reset();
     return true;
 }
 
@@ -44,10 +65,6 @@ bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) co
     return true;
 }
 
-void ZPZervDialogEditorDocument::noteEdit() {
-    setDocumentEdited(true);
-}
-
 void ZPZervDialogEditorDocument::contentsWindowSetContentSize(ZPSize size) {
     if (contentsWindow_)
         contentsWindow_->setContentSize(size);
@@ -55,12 +72,6 @@ void ZPZervDialogEditorDocument::contentsWindowSetContentSize(ZPSize size) {
 
 bool ZPZervDialogEditorDocument::inspectorShowsThisDocument() const {
     return ZPInspector::defaultInspector()->inspectedObject().get() == modelObject();
-}
-
-void ZPZervDialogEditorDocument::retargetInspectorAwayFrom(const ZPObject* leaving) {
-    ZPInspector& inspector = *ZPInspector::defaultInspector();
-    if (inspector.inspectedObject().get() == leaving)
-        inspector.setInspectedObject(self());
 }
 
 void ZPZervDialogEditorDocument::didRevert() {
@@ -71,15 +82,17 @@ void ZPZervDialogEditorDocument::didRevert() {
     const bool inspectingUs = inspected == modelObject();
     bool inspectingOldControl = false;
     if (layoutView_) {
-        for (ZPObject* object : layoutView_->registeredObjects()) {
+        const std::vector<ZPObject*> old = layoutView_->registeredObjects();
+        for (ZPObject* object : old)
             inspectingOldControl = inspectingOldControl || object == inspected;
-            layoutView_->removeObject(object);
-        }
-        registerControlsWithCanvas();
+        layoutView_->removeObjects(old);
+        layoutView_->addObjects({controls().begin(), controls().end()});
     }
     if (contentsWindow_)
         contentsWindow_->setContentSize(dialogFrame().size());
-    controlListChanged();
+    if (listModel_)
+        listModel_->reload();
+    selectionWasChanged();
     if (inspectingUs || inspectingOldControl) {
         inspector.setInspectedObject(nullptr); // the same object again would refill nothing
         inspector.setInspectedObject(self());
@@ -90,32 +103,9 @@ void ZPZervDialogEditorDocument::close() {
     // The inspector never edits a document, or a control of one, that has closed.
     ZPInspector& inspector = *ZPInspector::defaultInspector();
     const ZPObject* inspected = inspector.inspectedObject().get();
-    const auto* control = dynamic_cast<const ZPZervControl*>(inspected);
-    if (inspected == modelObject() || (control && containsControl(control)))
+    if (inspected && ZPDialogEditLayer::layerOwning(inspected) == editLayer_)
         inspector.setInspectedObject(nullptr);
     ZPNotificationCenter::defaultCenter().removeObserver(this);
-    disconnect(&inspector, nullptr, this, nullptr);
+    disconnect(editLayer_, nullptr, this, nullptr);
     ZPDocument::close();
-}
-
-void ZPZervDialogEditorDocument::inspectorChangedControl(ZPZervControl* control, int what) {
-    if (!containsControl(control))
-        return;
-    noteEdit();
-    switch (what) {
-    case ZPInspector::Frame:
-    case ZPInspector::Type:
-    case ZPInspector::Text:
-        // A frame reaches the canvas's index; a new type or text only needs a redraw,
-        // which telling the frame again also gives.
-        if (layoutView_)
-            layoutView_->noteObjectChangedFrame(control, control->frame());
-        break;
-    case ZPInspector::ItemID:
-        if (listModel_)
-            listModel_->controlChanged(control);
-        break;
-    default:
-        break;
-    }
 }

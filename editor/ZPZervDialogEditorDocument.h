@@ -1,20 +1,22 @@
 // The window side of a dialog document: its hierarchy and contents windows, the
-// canvas's delegate, the list's data source, and the link between the canvas, the
-// list and the shared inspector. Every edit reaches the model through one of a few
-// entry points here, each of which marks the document edited.
+// canvas's delegate, the list's data source, and the edit commands of the Edit menu.
+// Every change reaches the model through the document's edit layer; the canvas, the list
+// and the shared inspector follow the layer's signals.
 #pragma once
 
 #include "ZPContentsWindow.h"
+#include "ZPDialogEditLayer.h"
 #include "ZPDocument.h"
 #include "ZPLayoutView.h"
 #include "ZPLayoutViewDelegate.h"
 #include "ZPZervDialogDocument.h"
 
-#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QTreeView>
 
+class QMimeData;
+class QUndoStack;
 class ZPControlListModel;
 struct ZPNotification;
 
@@ -41,15 +43,27 @@ public:
     QTreeView* controlList() const { return controlList_; }
     ZPLayoutView* layoutView() const { return layoutView_; }
 
+    // The history and the selection.
+    ZPDialogEditLayer* editLayer() const { return editLayer_; }
+    QUndoStack* undoStack() const;
+
     // Notification handlers.
     void updateSelection(const void* sender);
     void dialogChangedSize();
     void respondToObjectDeleted(const ZPNotification& notification);
 
-    // Interface actions.
+    // Interface actions, each one step of the history.
     void newControl();
     // Deletes the canvas's selection, as the Delete key on the canvas does.
     void deleteSelection();
+    void copy() const;
+    void cut();
+    void paste();
+    void duplicate();
+    void selectAll();
+    bool hasSelection() const;
+    // Says `message` in the contents window's status line.
+    void showStatusMessage(const QString& message) const;
 
     // Layout view delegate.
     ZPRect frameForObject(ZPObject* object) override;
@@ -64,6 +78,8 @@ public:
     bool shouldResizeObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
     bool respondsToShouldDeleteObject() const override { return true; }
     bool shouldDeleteObject(ZPObject* object) override;
+    void layoutViewWillDeleteObjects() override;
+    void layoutViewDidDeleteObjects() override;
 
     // Outline data source: a flat list of the controls.
     int outlineViewNumberOfChildrenOfItem(const ZPObject* item) const;
@@ -79,26 +95,32 @@ protected:
 private:
     void placeWindows(QWidget* heirarchy, QWidget* contents);
     void subscribe();
-    void subscribeToList();
-    void unsubscribeFromList();
-    void subscribeToCanvas();
-    void registerControlsWithCanvas();
-    void controlListChanged();
-    void noteEdit();
-    void inspectorChangedControl(ZPZervControl* control, int what);
-    void retargetInspectorAwayFrom(const ZPObject* leaving);
+    void followEditLayer();
+    // What the views do when the layer says the document changed.
+    void controlsWereInserted(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
+    void controlsWereRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
+    void controlsWereChanged(const std::vector<ZPZervControl*>& controls);
+    void dialogWasChanged();
+    void selectionWasChanged();
+    // The list's selection as the layer's: what stays selected keeps its place, rows the
+    // user added follow in list order.
+    void takeListSelection();
+    void showSelectionInList();
+    void inspectSelection();
+    // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
+    void pasteControls(const QMimeData* data, float offset, const QString& name);
     // This document as the canvas, the list and the inspector refer to it.
     const ZPObject* modelObject() const { return static_cast<const ZPZervDialogDocument*>(this); }
     bool inspectorShowsThisDocument() const;
-    // Shows the canvas's selection in the list, without the list telling it back.
-    void showCanvasSelectionInList();
     std::shared_ptr<ZPZervDialogEditorDocument> self();
 
+    ZPDialogEditLayer* editLayer_ = nullptr;
     QPointer<ZPContentsWindow> contentsWindow_;
     QPointer<QWidget> heirarchyWindow_;
     QPointer<QTreeView> controlList_;
     QPointer<ZPLayoutView> layoutView_;
     ZPControlListModel* listModel_ = nullptr;
-    QMetaObject::Connection listSubscription_;
-    QMetaObject::Connection resizeSubscription_;
+    // Controls the canvas deleted within one Delete key, taken as one step at its end.
+    bool collectingDeletions_ = false;
+    std::vector<ZPZervControl*> deletedByCanvas_;
 };

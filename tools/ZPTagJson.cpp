@@ -69,6 +69,22 @@ void appendBounds(std::string& out, const ZPBounds& b) {
 
 // Import.
 
+// One control as one line of JSON.
+void appendControl(std::string& out, const ZPZervControl& control) {
+    const ZPControlRecord& c = control.data();
+    out += "{\"tag\": ";
+    appendCode(out, c.tag());
+    out += ", \"padding\": " + std::to_string(c.padding()) +
+           ", \"item_id\": " + std::to_string(c.item_id()) + ", \"bitmap_ids\": [" +
+           std::to_string(c.bitmap_id(0)) + ", " + std::to_string(c.bitmap_id(1)) +
+           "], \"flags\": " + std::to_string(c.flags()) +
+           ", \"state\": " + std::to_string(c.state()) + ", \"bounds\": ";
+    appendBounds(out, c.bounds());
+    out += ", \"text\": ";
+    appendString(out, control.string());
+    out += "}";
+}
+
 QString numberText(double d) {
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
@@ -350,21 +366,72 @@ QByteArray ZPTagJsonFromDocument(const ZPZervDialogDocument& document) {
 
     const auto& controls = document.controls();
     for (size_t i = 0; i < controls.size(); ++i) {
-        const ZPControlRecord& c = controls[i]->data();
-        out += i == 0 ? "\n    {\"tag\": " : ",\n    {\"tag\": ";
-        appendCode(out, c.tag());
-        out += ", \"padding\": " + std::to_string(c.padding()) +
-               ", \"item_id\": " + std::to_string(c.item_id()) + ", \"bitmap_ids\": [" +
-               std::to_string(c.bitmap_id(0)) + ", " + std::to_string(c.bitmap_id(1)) +
-               "], \"flags\": " + std::to_string(c.flags()) +
-               ", \"state\": " + std::to_string(c.state()) + ", \"bounds\": ";
-        appendBounds(out, c.bounds());
-        out += ", \"text\": ";
-        appendString(out, controls[i]->string());
-        out += "}";
+        out += i == 0 ? "\n    " : ",\n    ";
+        appendControl(out, *controls[i]);
     }
     out += controls.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return QByteArray::fromStdString(out);
+}
+
+QByteArray ZPTagJsonFromControls(const std::vector<const ZPZervControl*>& controls) {
+    std::string out = "{\"controls\": [";
+    for (size_t i = 0; i < controls.size(); ++i) {
+        out += i == 0 ? "\n  " : ",\n  ";
+        appendControl(out, *controls[i]);
+    }
+    out += controls.empty() ? "]}\n" : "\n]}\n";
+    return QByteArray::fromStdString(out);
+}
+
+bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& controls,
+                         QString& error) {
+    Reader r;
+    controls.clear();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("not valid JSON at %1: %2")
+                    .arg(parseErrorPlace(json, parseError.offset), parseError.errorString());
+        return false;
+    }
+    // The controls of a whole file, the controls alone, or a bare array of them.
+    QString place = QStringLiteral("controls");
+    QJsonValue list;
+    if (doc.isArray()) {
+        list = doc.array();
+        place.clear();
+    } else {
+        static const QStringList fileKeys = {QStringLiteral("header_version"),
+                                             QStringLiteral("header"), QStringLiteral("tag_name"),
+                                             QStringLiteral("subgroup"), QStringLiteral("dialog")};
+        QJsonObject top;
+        if (!r.object(doc.object(), QString(), {QStringLiteral("controls")}, fileKeys, top)) {
+            error = r.error;
+            return false;
+        }
+        list = top.value(QLatin1String("controls"));
+    }
+    if (!list.isArray()) {
+        error = place + QStringLiteral(": expected an array, found ") + typeName(list);
+        return false;
+    }
+    const QJsonArray array = list.toArray();
+    if (array.size() > ZPZervDialogDocument::kMaxControlCount) {
+        error = QStringLiteral("%1 controls, more than the %2 a dialog can hold")
+                    .arg(array.size())
+                    .arg(ZPZervDialogDocument::kMaxControlCount);
+        return false;
+    }
+    std::vector<ZPTagFileControl> read(size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!readControl(r, array.at(i), Reader::index(place, i), read[size_t(i)])) {
+            error = r.error;
+            return false;
+        }
+    }
+    controls = std::move(read);
+    error.clear();
+    return true;
 }
 
 bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString& error) {

@@ -18,7 +18,9 @@
 #include <cstdint>
 #include <vector>
 
+class ZPZervControl;
 class ZPZervDialogDocument;
+struct ZPTagFileControl;
 
 // The JSON text of a loaded document, keys in the order above, one control per line.
 QByteArray ZPTagJsonFromDocument(const ZPZervDialogDocument& document);
@@ -30,3 +32,12 @@ QByteArray ZPTagJsonFromDocument(const ZPZervDialogDocument& document);
 // ("controls[3].item_id: 70000 is out of range -32768..32767"), for anything that does
 // not describe a file exactly.
 bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString& error);
+
+// Controls alone, as the file's JSON writes them: {"controls": [...]}, one per line.
+QByteArray ZPTagJsonFromControls(const std::vector<const ZPZervControl*>& controls);
+// Reads the controls of `json`: {"controls": [...]} (the other keys of a whole file are
+// allowed and ignored) or a bare array of controls. Answers false, with `error` naming
+// the place, for anything that does not describe controls exactly; `controls` is then
+// empty.
+bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& controls,
+                         QString& error);

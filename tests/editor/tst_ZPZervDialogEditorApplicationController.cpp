@@ -82,21 +82,38 @@ private slots:
         ZPScriptedDocumentController documents;
         auto* d = documents.open(
             ZPWriteTestFile(dir, "e.zerv", ZPMakeDialogFile(ZPBounds{0, 0, 100, 100}, {})));
+        auto* contents = qobject_cast<QMainWindow*>(d->contentsWindow());
+        QMenu* edit = contents->menuBar()->actions().at(1)->menu();
+        QCOMPARE(itemTitles(edit), QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Duplicate",
+                                                "Delete", "Select All", "New Control"}));
+        QVERIFY(controller.redoAction()->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
+        QVERIFY(controller.redoAction()->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        QVERIFY(!controller.undoAction()->isEnabled());
+        QVERIFY(!controller.deleteAction()->isEnabled());
+        QVERIFY(!controller.selectAllAction()->isEnabled());
+
         controller.newControlAction()->trigger();
         QCOMPARE(d->controlCount(), 1);
         QVERIFY(d->isDocumentEdited());
-        // Delete acts only in a document's own windows, not in the inspector.
+        QCOMPARE(controller.undoAction()->text(), QString("&Undo New Control"));
+        QVERIFY(controller.deleteAction()->isEnabled());
+
+        // From the inspector's menu bar too: the commands act on the current document.
         ZPInspector::defaultInspector()->showWindow();
         ZPInspector::defaultInspector()->panel()->activateWindow();
         QTRY_VERIFY(ZPInspector::defaultInspector()->panel()->isActiveWindow());
-        controller.deleteAction()->trigger();
-        QCOMPARE(d->controlCount(), 1);
-        d->showWindows();
-        d->contentsWindow()->activateWindow();
-        QTRY_VERIFY(d->contentsWindow()->isActiveWindow());
         controller.deleteAction()->trigger(); // the new control is selected
         QCOMPARE(d->controlCount(), 0);
         QCOMPARE(d->layoutView()->registeredObjects().size(), size_t(0));
+        QCOMPARE(controller.undoAction()->text(), QString("&Undo Delete Control"));
+        QCOMPARE(controller.redoAction()->text(), QString("&Redo"));
+
+        controller.undoAction()->trigger();
+        QCOMPARE(d->controlCount(), 1);
+        QCOMPARE(controller.redoAction()->text(), QString("&Redo Delete Control"));
+        controller.undoAction()->trigger();
+        QVERIFY(!d->isDocumentEdited());
+        QVERIFY(!controller.undoAction()->isEnabled());
     }
 
     void openRecentListsOpenedFiles() {

@@ -1,6 +1,9 @@
 // Controls and documents built in the test, and a document that records what its
-// contents window would have been asked to do.
+// contents window would have been asked to do. As in the editor, every control and
+// document the tests make has an edit history, through which the inspector edits.
 #pragma once
+
+#include "ZPDialogEditLayer.h"
 
 #include "ZPTagFile.h"
 #include "ZPZervControl.h"
@@ -22,6 +25,21 @@ struct ControlValues {
     std::string text;
 };
 
+// Keeps the histories (and the documents they edit) of the objects the tests make for as
+// long as the test runs.
+template <class Document> Document& withHistory(const std::shared_ptr<Document>& document) {
+    static std::vector<
+        std::pair<std::shared_ptr<ZPZervDialogDocument>, std::unique_ptr<ZPDialogEditLayer>>>
+        kept;
+    kept.emplace_back(document, std::make_unique<ZPDialogEditLayer>(*document));
+    return *document;
+}
+
+inline ZPZervControlRef makeControl(const ControlValues& v);
+
+// A document holding the control, for controls the tests make on their own.
+inline void holdInADocument(const ZPZervControlRef& control);
+
 inline ZPZervControlRef makeControl(const ControlValues& v) {
     ZPControlRecord record;
     record.set_tag(v.tag);
@@ -31,7 +49,9 @@ inline ZPZervControlRef makeControl(const ControlValues& v) {
     record.set_flags(v.flags);
     record.set_state(v.state);
     record.set_bounds(v.bounds);
-    return std::make_shared<ZPZervControl>(record, v.text);
+    auto control = std::make_shared<ZPZervControl>(record, v.text);
+    holdInADocument(control);
+    return control;
 }
 
 // A control with frame (x, y, width, height).
@@ -77,5 +97,18 @@ inline std::shared_ptr<RecordingDocument> makeDocument(const DocumentValues& v) 
     ZPTagFileWrite(header, dialog, controls, bytes);
     auto document = std::make_shared<RecordingDocument>();
     document->loadDataRepresentationOfType(bytes, "dialog");
+    withHistory(document);
     return document;
+}
+
+inline void holdInADocument(const ZPZervControlRef& control) {
+    auto holder = std::make_shared<ZPZervDialogDocument>();
+    ZPTagHeader header;
+    header.setSignature(ZPSignatureZerv);
+    header.setDialogOffset(64);
+    std::vector<uint8_t> bytes;
+    ZPTagFileWrite(header, ZPDialogRecord{}, {}, bytes);
+    holder->loadDataRepresentationOfType(bytes, "dialog");
+    holder->addControl(control);
+    withHistory(holder);
 }

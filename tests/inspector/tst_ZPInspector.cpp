@@ -226,19 +226,25 @@ void tst_ZPInspector::refillsOnlyWhenTheObjectChanges() {
 void tst_ZPInspector::holdsTheInspectedObject() {
     ZPInspector inspector;
     auto control = makeFramedControl(0, 0, 10, 10);
-    std::weak_ptr<ZPZervControl> watch = control;
+    long owners = control.use_count();
     inspector.setInspectedObject(control);
-    control.reset();
-    QVERIFY(!watch.expired());
-    QCOMPARE(inspector.inspectedObject().get(), watch.lock().get());
+    QCOMPARE(control.use_count(), owners + 1);
+    QCOMPARE(inspector.inspectedObject().get(), control.get());
 
-    // Its actions still write into it.
+    // Its actions write into it through its document's history (which holds it too).
     enter(widget(inspector, "flagsField"), "5");
-    QCOMPARE(watch.lock()->flags(), uint16_t(5));
+    QCOMPARE(control->flags(), uint16_t(5));
 
+    owners = control.use_count();
     inspector.setInspectedObject(nullptr);
-    QVERIFY(watch.expired());
+    QCOMPARE(control.use_count(), owners - 1);
     QVERIFY(!inspector.inspectedObject());
+
+    // A control of no document cannot be edited: there is no history to take the step.
+    auto orphan = std::make_shared<ZPZervControl>(control->data(), "orphan");
+    inspector.setInspectedObject(orphan);
+    enter(widget(inspector, "flagsField"), "7");
+    QCOMPARE(orphan->flags(), uint16_t(5));
 
     // Anything but a control or a document is let go at once and shows nothing.
     auto other = std::make_shared<ZPObject>();
@@ -480,14 +486,14 @@ void tst_ZPInspector::dialogActions() {
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).value<ZPZervDialogDocument*>(), document.get());
 
-    // The frame goes through the document, which sizes its contents window with the
-    // values as typed.
+    // The frame goes through the document, which sizes its contents window to the frame
+    // stored.
     widget(inspector, "dw")->setText("320.6");
     enter(widget(inspector, "dh"), "240.4");
     QCOMPARE(document->dialog().bounds(), (ZPBounds{0, 0, 240, 320}));
     QCOMPARE(document->contentSizes.size(), size_t(1));
-    QCOMPARE(document->contentSizes.back().width, 320.6f);
-    QCOMPARE(document->contentSizes.back().height, 240.4f);
+    QCOMPARE(document->contentSizes.back().width, 320.0f);
+    QCOMPARE(document->contentSizes.back().height, 240.0f);
     QCOMPARE(changes.count(), 2);
 
     enter(widget(inspector, "tag_subgroup"), "xyzw");
@@ -514,8 +520,8 @@ void tst_ZPInspector::unchangedValuesSignalNothing() {
     for (const char* name : {"tag_name", "tag_subgroup", "dx", "dy", "dw", "dh"})
         QTest::keyClick(widget(inspector, name), Qt::Key_Return);
     QCOMPARE(documentChanges.count(), 0);
-    // The frame still reaches the document, so its window takes the size typed.
-    QCOMPARE(document->contentSizes.size(), size_t(4));
+    // Nothing reaches the document, its window included.
+    QCOMPARE(document->contentSizes.size(), size_t(0));
 }
 
 void tst_ZPInspector::refusesBadNumbers_data() {

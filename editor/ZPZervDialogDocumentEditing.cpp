@@ -1,0 +1,223 @@
+// The document's edit commands: new control, delete, the clipboard, select all, and the
+// edits that arrive from the canvas's notifications and the window's size.
+#include "ZPZervDialogEditorDocument.h"
+
+#include "ZPControlClipboard.h"
+#include "ZPDocumentController.h"
+#include "ZPNotificationCenter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Units a paste lands right of and below where its controls were copied.
+constexpr float kPasteOffset = 10.0f;
+
+// How many times in a row the clipboard's present contents have been pasted.
+struct PasteCount {
+    QByteArray contents;
+    int count = 0;
+};
+
+PasteCount& pasteCount() {
+    static PasteCount count;
+    return count;
+}
+
+// The item IDs in use, as a table over the whole 16-bit range.
+class ItemIDs {
+public:
+    explicit ItemIDs(const std::vector<ZPZervControlRef>& controls) : used_(65536, false) {
+        for (const ZPZervControlRef& control : controls)
+            take(control->itemID());
+    }
+    // The control's own ID when free; otherwise the next free one above the highest in
+    // use, or, when none is left above it, the lowest free one.
+    int16_t claim(int16_t wanted) {
+        if (!used_[slot(wanted)]) {
+            take(wanted);
+            return wanted;
+        }
+        for (int32_t id = int32_t(highest_) + 1; id <= 32767; ++id) {
+            if (!used_[slot(int16_t(id))]) {
+                take(int16_t(id));
+                return int16_t(id);
+            }
+        }
+        for (int32_t id = -32768; id <= 32767; ++id) {
+            if (!used_[slot(int16_t(id))]) {
+                take(int16_t(id));
+                return int16_t(id);
+            }
+        }
+        return wanted; // unreachable: a dialog holds fewer controls than there are IDs
+    }
+
+private:
+    static size_t slot(int16_t id) { return size_t(int32_t(id) + 32768); }
+    void take(int16_t id) {
+        used_[slot(id)] = true;
+        highest_ = std::max(highest_, id);
+    }
+    std::vector<bool> used_;
+    int16_t highest_ = -32768;
+};
+
+} // namespace
+
+bool ZPZervDialogEditorDocument::hasSelection() const {
+    return !editLayer_->selection().empty();
+}
+
+void ZPZervDialogEditorDocument::showStatusMessage(const QString& message) const {
+    if (contentsWindow_)
+        contentsWindow_->statusBar()->showMessage(message, 10000);
+}
+
+void ZPZervDialogEditorDocument::newControl() {
+    const ZPRect dialogRect = dialogFrame();
+    const float w = dialogRect.width, h = dialogRect.height;
+    auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
+    control->setTag(ZPControlTypeNew);
+    control->setItemID(512);
+    const float x = w * 0.5f - 20.0f;
+    const float y = h * 0.5f - 15.0f;
+    control->setFrame(ZPMakeRect(x, y, 40.0f, 30.0f));
+    if (!editLayer_->appendControls({control}, tr("New Control"))) {
+        ZPDocumentController::sharedDocumentController().presentError(
+            tr("No control can be added to “%1”.").arg(displayName()),
+            tr("A dialog tag file holds at most %1 controls.").arg(kMaxControlCount));
+    }
+}
+
+void ZPZervDialogEditorDocument::deleteSelection() {
+    if (layoutView_)
+        layoutView_->keyDown(ZPEvent::key(ZPDeleteKeyCode));
+    else
+        editLayer_->removeControls(editLayer_->selection(), tr("Delete"));
+}
+
+void ZPZervDialogEditorDocument::respondToObjectDeleted(const ZPNotification& notification) {
+    // Found by address alone: an object of another document's canvas may be gone.
+    ZPZervControl* control = editLayer_->controlAtAddress(notification.object);
+    if (!control)
+        return;
+    if (collectingDeletions_)
+        deletedByCanvas_.push_back(control);
+    else
+        editLayer_->removeControls({control}, tr("Delete"));
+}
+
+void ZPZervDialogEditorDocument::dialogChangedSize() {
+    if (!contentsWindow_)
+        return;
+    const ZPRect d = dialogFrame();
+    const QSize content = contentsWindow_->contentSize();
+    ZPDialogRecord record = dialog();
+    record.set_bounds(
+        ZPBoundsFromRect(ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()))));
+    editLayer_->changeDialog(header(), record, tr("Resize Dialog"),
+                             ZPDialogEditLayer::Merge::WindowResize);
+}
+
+// --- Clipboard ---
+
+void ZPZervDialogEditorDocument::copy() const {
+    const std::vector<ZPZervControl*> selected = editLayer_->selectionInListOrder();
+    if (selected.empty())
+        return;
+    QApplication::clipboard()->setMimeData(
+        ZPMimeDataFromControls({selected.begin(), selected.end()}));
+    showStatusMessage(selected.size() == 1 ? tr("Copied 1 control.")
+                                           : tr("Copied %1 controls.").arg(selected.size()));
+}
+
+void ZPZervDialogEditorDocument::cut() {
+    const std::vector<ZPZervControl*> selected = editLayer_->selectionInListOrder();
+    if (selected.empty())
+        return;
+    QApplication::clipboard()->setMimeData(
+        ZPMimeDataFromControls({selected.begin(), selected.end()}));
+    editLayer_->removeControls(selected, tr("Cut"));
+}
+
+void ZPZervDialogEditorDocument::paste() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!ZPMimeDataMayHoldControls(data)) {
+        showStatusMessage(tr("The clipboard holds no controls."));
+        return;
+    }
+    // Each further paste of the same copy lands a step further.
+    const QByteArray contents = data->hasFormat(QLatin1String(ZPControlsMimeType))
+                                    ? data->data(QLatin1String(ZPControlsMimeType))
+                                    : data->text().toUtf8();
+    PasteCount& pasted = pasteCount();
+    if (pasted.contents != contents) {
+        pasted.contents = contents;
+        pasted.count = 0;
+    }
+    ++pasted.count;
+    pasteControls(data, kPasteOffset * float(pasted.count), tr("Paste"));
+}
+
+void ZPZervDialogEditorDocument::duplicate() {
+    const std::vector<ZPZervControl*> selected = editLayer_->selectionInListOrder();
+    if (selected.empty())
+        return;
+    const std::unique_ptr<QMimeData> data(
+        ZPMimeDataFromControls({selected.begin(), selected.end()}));
+    pasteControls(data.get(), kPasteOffset, tr("Duplicate"));
+}
+
+void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offset,
+                                               const QString& name) {
+    std::vector<ZPZervControlRef> pasted;
+    QString why;
+    if (!ZPControlsFromMimeData(data, pasted, why)) {
+        showStatusMessage(why);
+        return;
+    }
+    if (int64_t(controlCount()) + int64_t(pasted.size()) > kMaxControlCount) {
+        showStatusMessage(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
+                              .arg(kMaxControlCount));
+        return;
+    }
+    // The group moves as one: offset, then back inside the dialog where it fits.
+    ZPRect box = pasted.front()->frame();
+    for (const ZPZervControlRef& control : pasted)
+        box = ZPUnionRect(box, control->frame());
+    const ZPRect dialogRect = dialogFrame();
+    float dx = offset, dy = offset;
+    const auto fitOffset = [](float start, float size, float extent, float wanted) {
+        float end = start + wanted + size;
+        if (end > extent)
+            wanted -= end - extent;
+        if (start + wanted < 0.0f)
+            wanted = -start;
+        return wanted;
+    };
+    dx = fitOffset(box.x, box.width, dialogRect.width, dx);
+    dy = fitOffset(box.y, box.height, dialogRect.height, dy);
+    ItemIDs ids(controls());
+    for (const ZPZervControlRef& control : pasted) {
+        const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);
+        if (!ZPRectFitsBounds(moved)) {
+            showStatusMessage(tr("Nothing was pasted: a control would leave the range of "
+                                 "coordinates a dialog tag file can hold."));
+            return;
+        }
+        control->setFrame(moved);
+        control->setItemID(ids.claim(control->itemID()));
+    }
+    editLayer_->appendControls(pasted, name);
+}
+
+void ZPZervDialogEditorDocument::selectAll() {
+    editLayer_->selectAll();
+}
