@@ -19,9 +19,11 @@ namespace {
 // Units a paste lands right of and below where its controls were copied.
 constexpr float kPasteOffset = 10.0f;
 
-// How many times in a row the clipboard's present contents have been pasted.
+// How many times in a row the clipboard's present contents have been pasted into one
+// document.
 struct PasteCount {
     QByteArray contents;
+    const void* document = nullptr;
     int count = 0;
 };
 
@@ -158,8 +160,9 @@ void ZPZervDialogEditorDocument::paste() {
                                     ? data->data(QLatin1String(ZPControlsMimeType))
                                     : data->text().toUtf8();
     PasteCount& pasted = pasteCount();
-    if (pasted.contents != contents) {
+    if (pasted.contents != contents || pasted.document != this) {
         pasted.contents = contents;
+        pasted.document = this;
         pasted.count = 0;
     }
     ++pasted.count;
