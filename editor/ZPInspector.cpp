@@ -23,7 +23,9 @@ static void initInspectorResources() {
 
 namespace {
 ZPInspector* sharedInspector = nullptr;
-}
+// The property of a field that holds the text the inspector last put in it.
+constexpr char kShownText[] = "zpShownText";
+} // namespace
 
 ZPInspector* ZPInspector::defaultInspector() {
     // Never destroyed while the application runs; the panel is a top-level window that
@@ -101,17 +103,38 @@ void ZPInspector::loadPanel() {
 }
 
 // A field commits on Return, or when it loses the focus after the user changed it.
+// A field commits on Return, or when it loses the focus after the user changed it, and
+// only when its text (or another of the fields one action reads, for a frame) differs
+// from what the inspector showed: a value that is only shown is never written back.
 void ZPInspector::connectField(QLineEdit* field, Action action) {
     const auto commit = [this, field, action] {
         field->setModified(false);
-        (this->*action)(field);
+        if (typedDiffers(action))
+            (this->*action)(field);
     };
     fields_.emplace_back(field, action);
+    field->setProperty(kShownText, field->text());
     connect(field, &QLineEdit::returnPressed, this, commit);
     connect(field, &QLineEdit::editingFinished, this, [field, commit] {
         if (field->isModified())
             commit();
     });
+}
+
+void ZPInspector::rememberShownTexts() {
+    // What the user typed and has not committed is not what the inspector showed.
+    for (const auto& entry : fields_) {
+        if (!entry.first->isModified())
+            entry.first->setProperty(kShownText, entry.first->text());
+    }
+}
+
+bool ZPInspector::typedDiffers(Action action) const {
+    for (const auto& [field, fieldAction] : fields_) {
+        if (fieldAction == action && field->text() != field->property(kShownText).toString())
+            return true;
+    }
+    return false;
 }
 
 void ZPInspector::showInspectionView(QWidget* view, const QString& title) {
@@ -146,7 +169,8 @@ void ZPInspector::commitEditing() {
     for (const auto& [field, action] : fields_) {
         if (field->isModified() && currentView_->isAncestorOf(field)) {
             field->setModified(false);
-            (this->*action)(field);
+            if (typedDiffers(action))
+                (this->*action)(field);
         }
     }
 }
@@ -250,12 +274,21 @@ bool ZPInspector::readFrame(QLineEdit* x, QLineEdit* y, QLineEdit* third, QLineE
         message = tr("Every edge of the frame must lie within -32768 to 32767.");
         return false;
     }
+    // Stored, a frame without width or height could never be seen or clicked again.
+    const ZPBounds b = ZPBoundsFromRect(frame);
+    if (b.right <= b.left || b.bottom <= b.top) {
+        message = mode == 0 ? tr("The width and height must be at least 1.")
+                            : tr("The right and bottom edges must lie beyond the left and top.");
+        return false;
+    }
     return true;
 }
 
 void ZPInspector::refuse(QLabel* messageLine, QLineEdit* field, const QString& stored,
                          const QString& why) {
-    if (field)
+    if (field) {
         field->setText(stored);
+        field->setProperty(kShownText, stored);
+    }
     messageLine->setText(why);
 }

@@ -116,6 +116,10 @@ private:
     void loadDialogView();
     void buildTypeMenu();
     void connectField(QLineEdit* field, Action action);
+    // Whether a field that `action` reads holds text other than what it showed.
+    bool typedDiffers(Action action) const;
+    // Takes every field's text as what the inspector showed; called after each filling.
+    void rememberShownTexts();
     void showInspectionView(QWidget* view, const QString& title);
 
     ZPZervControl* inspectedControl() const;

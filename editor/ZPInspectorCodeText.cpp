@@ -5,13 +5,49 @@
 
 #include <QList>
 
-QString ZPCodeText(uint32_t code) {
+#include <cctype>
+
+namespace {
+
+QString plainText(uint32_t code) {
     std::string bytes = ZPFourCharCodeBytes(code);
     bytes.resize(bytes.find('\0') == std::string::npos ? bytes.size() : bytes.find('\0'));
     return QString::fromStdString(ZPDecode8Bit(bytes));
 }
 
+bool hasControlCharacter(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ZPCodeText(uint32_t code) {
+    const QString text = plainText(code);
+    uint32_t back = 0;
+    if (!hasControlCharacter(text) && ZPCodeFromText(text, back) && back == code)
+        return text;
+    return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'));
+}
+
+bool ZPIsCodeNumberText(const QString& text) {
+    if (text.size() != 10 || !text.startsWith(QLatin1String("0x")))
+        return false;
+    for (qsizetype i = 2; i < text.size(); ++i) {
+        if (!isxdigit(text[i].toLatin1()))
+            return false;
+    }
+    return true;
+}
+
 bool ZPCodeFromText(const QString& text, uint32_t& code, QString* badCharacter) {
+    if (ZPIsCodeNumberText(text)) {
+        code = text.mid(2).toUInt(nullptr, 16);
+        return true;
+    }
     std::string firstFour;
     int taken = 0;
     for (const uint character : text.toUcs4()) {

@@ -7,11 +7,16 @@
 #include <cstdint>
 
 // The code's bytes, most significant first, up to the first zero byte, decoded from the
-// 8-bit encoding: 'butt' shows as "butt", 'a','b',0,0 as "ab", 0 as "".
+// 8-bit encoding: 'butt' shows as "butt", 'a','b',0,0 as "ab", 0 as "". A code that text
+// would not give back exactly (a zero byte before others, a control character) shows as
+// its number, "0x0061ff00", which reads back as the same code.
 QString ZPCodeText(uint32_t code);
+
+// Whether `text` is a code's number as ZPCodeText writes it: "0x" and eight hex digits.
+bool ZPIsCodeNumberText(const QString& text);
 
 // The code of a text: its first four characters in the 8-bit encoding, most significant
 // first, zero bytes after the last one ("abcdef" gives 'abcd', "ab" gives 'a','b',0,0).
 // Answers false, with the offending character in `badCharacter`, when one of those four
-// characters has no 8-bit form.
+// characters has no 8-bit form. A code's number ("0x" and eight hex digits) gives that code.
 bool ZPCodeFromText(const QString& text, uint32_t& code, QString* badCharacter = nullptr);

@@ -84,6 +84,7 @@ void ZPInspector::fillControlView(const ZPZervControl& control) {
     ui.offField->setText(text(ZPIntegerText(control.bitmapIDForState(0))));
     fillControlFrameFields(control);
     ui.controlMessage->clear();
+    rememberShownTexts();
 }
 
 void ZPInspector::fillControlFrameFields(const ZPZervControl& control) {
@@ -101,6 +102,7 @@ void ZPInspector::fillControlFrameFields(const ZPZervControl& control) {
         ui.cw->setText(text(ZPFloatText(ZPMaxX(frame))));
         ui.ch->setText(text(ZPFloatText(ZPMaxY(frame))));
     }
+    rememberShownTexts();
 }
 
 void ZPInspector::setControlTag(QObject* sender) {
@@ -110,7 +112,14 @@ void ZPInspector::setControlTag(QObject* sender) {
         return;
     uint32_t code = 0;
     QString bad;
-    if (!ZPCodeFromText(field->text(), code, &bad)) {
+    const QString typed = field->text();
+    if (typed.isEmpty() || (typed.size() > 4 && !ZPIsCodeNumberText(typed))) {
+        refuse(controlUi_->controlMessage, field, ZPCodeText(control->tag()),
+               tr("A type code is one to four characters, or a number written as 0x and "
+                  "eight hex digits."));
+        return;
+    }
+    if (!ZPCodeFromText(typed, code, &bad)) {
         refuse(controlUi_->controlMessage, field, ZPCodeText(control->tag()),
                tr("A type code cannot hold “%1”.").arg(bad));
         return;
@@ -122,9 +131,6 @@ void ZPInspector::setControlTag(QObject* sender) {
         editControl(*control, record, control->string(), tr("Change Type"), TypeField);
     QComboBox* popup = controlUi_->tagPopup;
     popup->setCurrentIndex(popup->findData(QVariant::fromValue<uint>(control->tag())));
-    // A longer text was cut to its first four characters: show what was stored.
-    if (ZPCodeText(control->tag()) != field->text())
-        field->setText(ZPCodeText(control->tag()));
     if (changed)
         emit controlChanged(control, Type);
 }
@@ -152,6 +158,9 @@ void ZPInspector::setControlFrameMode(QObject* sender) {
     if (!popup || !controlUi_)
         return;
     setFrameCaptions(popupTag(popup), controlUi_->cws, controlUi_->chs);
+    // The same frame, in the new form.
+    if (const ZPZervControl* control = inspectedControl())
+        fillControlFrameFields(*control);
 }
 
 void ZPInspector::setControlFrame(QObject*) {

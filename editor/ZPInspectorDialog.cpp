@@ -52,6 +52,7 @@ void ZPInspector::fillDialogView(const ZPZervDialogDocument& document) {
     fillDialogFrameFields(document);
     fillDialogInfo(document);
     ui.dialogMessage->clear();
+    rememberShownTexts();
 }
 
 void ZPInspector::fillDialogInfo(const ZPZervDialogDocument& document) {
@@ -80,6 +81,7 @@ void ZPInspector::fillDialogFrameFields(const ZPZervDialogDocument& document) {
         ui.dw->setText(text(ZPFloatText(ZPMaxX(frame))));
         ui.dh->setText(text(ZPFloatText(ZPMaxY(frame))));
     }
+    rememberShownTexts();
 }
 
 void ZPInspector::setTagName(QObject* sender) {
@@ -95,6 +97,11 @@ void ZPInspector::setTagName(QObject* sender) {
                tr("“%1” cannot be stored in a dialog file.").arg(QString::fromUcs4(&bad, 1)));
         return;
     }
+    if (encoded.size() > ZPTagHeader::kNameLength - 1) {
+        refuse(dialogUi_->dialogMessage, field, storedName(*document),
+               tr("A tag name holds at most %1 characters.").arg(ZPTagHeader::kNameLength - 1));
+        return;
+    }
     const std::optional<ZPTagHeader> named = document->headerWithTagName(typed);
     if (!named) {
         refuse(dialogUi_->dialogMessage, field, storedName(*document),
@@ -102,12 +109,7 @@ void ZPInspector::setTagName(QObject* sender) {
         return;
     }
     dialogUi_->dialogMessage->clear();
-    const bool changed =
-        editDialog(*document, *named, document->dialog(), tr("Change Tag Name"), NameField);
-    // A name longer than the field holds was cut: show what was stored.
-    if (storedName(*document) != field->text())
-        field->setText(storedName(*document));
-    if (changed)
+    if (editDialog(*document, *named, document->dialog(), tr("Change Tag Name"), NameField))
         emit documentChanged(document);
 }
 
@@ -118,6 +120,12 @@ void ZPInspector::setTagSubgroup(QObject* sender) {
         return;
     uint32_t code = 0;
     QString bad;
+    if (field->text().size() > 4 && !ZPIsCodeNumberText(field->text())) {
+        refuse(dialogUi_->dialogMessage, field, ZPCodeText(document->subgroup()),
+               tr("A subgroup code is up to four characters, or a number written as 0x and "
+                  "eight hex digits."));
+        return;
+    }
     if (!ZPCodeFromText(field->text(), code, &bad)) {
         refuse(dialogUi_->dialogMessage, field, ZPCodeText(document->subgroup()),
                tr("A subgroup code cannot hold “%1”.").arg(bad));
@@ -126,11 +134,7 @@ void ZPInspector::setTagSubgroup(QObject* sender) {
     dialogUi_->dialogMessage->clear();
     ZPTagHeader header = document->header();
     header.setSubgroup(code);
-    const bool changed =
-        editDialog(*document, header, document->dialog(), tr("Change Subgroup"), SubgroupField);
-    if (ZPCodeText(document->subgroup()) != field->text())
-        field->setText(ZPCodeText(document->subgroup()));
-    if (changed)
+    if (editDialog(*document, header, document->dialog(), tr("Change Subgroup"), SubgroupField))
         emit documentChanged(document);
 }
 
@@ -139,6 +143,9 @@ void ZPInspector::setDialogFrameMode(QObject* sender) {
     if (!popup || !dialogUi_)
         return;
     setFrameCaptions(popupTag(popup), dialogUi_->dws, dialogUi_->dhs);
+    // The same frame, in the new form.
+    if (const ZPZervDialogDocument* document = inspectedDocument())
+        fillDialogFrameFields(*document);
 }
 
 void ZPInspector::setDialogFrame(QObject*) {

@@ -87,7 +87,7 @@ inline std::shared_ptr<RecordingDocument> makeDocument(const DocumentValues& v) 
     header.setSignature(v.headerVersion == 2 ? ZPSignatureZrv2 : ZPSignatureZerv);
     header.setDialogOffset(64);
     std::memcpy(&header.bytes[ZPTagHeader::nameOffset(v.headerVersion)], v.name.data(),
-                std::min(v.name.size(), size_t(31)));
+                std::min(v.name.size(), ZPTagHeader::kNameLength));
     header.setSubgroup(v.subgroup);
     ZPDialogRecord dialog;
     dialog.set_control_count(int16_t(v.controls));

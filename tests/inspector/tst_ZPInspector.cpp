@@ -66,13 +66,14 @@ private slots:
     void pressedButton();
     void dialogActions();
     void unchangedValuesSignalNothing();
+    void returnInAFieldThatShowsTheStoredValueKeepsItsBytes();
     void refusesBadNumbers_data();
     void refusesBadNumbers();
     void refusesBadFrames_data();
     void refusesBadFrames();
     void refusesTextTheFileCannotHold_data();
     void refusesTextTheFileCannotHold();
-    void cutsLongTagNames();
+    void refusesLongTagNames();
     void actionsForTheOtherKindChangeNothing();
     void commitsOnFocusLossOnlyAfterAChange();
     void refreshFrameFieldsTouchesOnlyFrames();
@@ -265,15 +266,20 @@ void tst_ZPInspector::controlFrameModes() {
     QCOMPARE(cws->text(), QString("Width"));
     QCOMPARE(chs->text(), QString("height"));
 
-    // Switching the mode changes the captions only; the next frame action reads the
-    // fields in the new mode.
+    // Switching the mode shows the same frame in the new form: committing it unchanged
+    // changes nothing.
     choose(mode, 1);
     QCOMPARE(cws->text(), QString("Right"));
     QCOMPARE(chs->text(), QString("Bottom"));
-    QCOMPARE(fieldText(inspector, "cw"), QString("40"));
-    QCOMPARE(fieldText(inspector, "ch"), QString("30"));
+    QCOMPARE(fieldText(inspector, "cw"), QString("50"));
+    QCOMPARE(fieldText(inspector, "ch"), QString("50"));
     inspector.setControlFrame(nullptr);
-    QVERIFY(sameRect(control->frame(), ZPRect{10, 20, 30, 10}));
+    QVERIFY(sameRect(control->frame(), ZPRect{10, 20, 40, 30}));
+    // An edge typed left of the left edge is refused: the control would vanish.
+    enter(widget(inspector, "cw"), "5");
+    QVERIFY(sameRect(control->frame(), ZPRect{10, 20, 40, 30}));
+    QVERIFY(!widget<QLabel>(inspector, "controlMessage")->text().isEmpty());
+    QCOMPARE(fieldText(inspector, "cw"), QString("50"));
 
     // Mode 1 shows the right and bottom edges.
     auto other = makeFramedControl(10, 20, 40, 30);
@@ -300,9 +306,10 @@ void tst_ZPInspector::dialogFrameModes() {
     choose(mode, 1);
     QCOMPARE(widget<QLabel>(inspector, "dws")->text(), QString("Right"));
     QCOMPARE(widget<QLabel>(inspector, "dhs")->text(), QString("Bottom"));
-    QCOMPARE(fieldText(inspector, "dw"), QString("40"));
+    QCOMPARE(fieldText(inspector, "dw"), QString("50"));
+    QCOMPARE(fieldText(inspector, "dh"), QString("50"));
     enter(widget(inspector, "dw"), "60");
-    QVERIFY(sameRect(document->dialogFrame(), ZPRect{10, 20, 50, 10}));
+    QVERIFY(sameRect(document->dialogFrame(), ZPRect{10, 20, 50, 30}));
 
     // The control and dialog modes are separate.
     inspector.setInspectedObject(makeFramedControl(10, 20, 40, 30));
@@ -331,20 +338,36 @@ void tst_ZPInspector::typePopupAndCodeField() {
     enter(field, "numb");
     QCOMPARE(control->tag(), ZPControlTypeNumber);
     QCOMPARE(popup->currentText(), QString("Number Stepper"));
-    enter(field, "abcdef");
+    enter(field, "abcd");
     QCOMPARE(control->tag(), ZPFourCharCode('a', 'b', 'c', 'd'));
     QCOMPARE(popup->currentIndex(), -1);
-    QCOMPARE(field->text(), QString("abcd"));
     enter(field, "ab");
     QCOMPARE(control->tag(), uint32_t(0x61620000));
     QCOMPARE(changes.count(), 4);
+    // A code with a zero byte before others shows as its number, which reads back as the
+    // same code: Return changes nothing.
+    enter(field, "0x00616263");
+    QCOMPARE(control->tag(), uint32_t(0x00616263));
+    QCOMPARE(field->text(), QString("0x00616263"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(changes.count(), 5);
+    // Too long, or empty: refused, not cut.
+    for (const char* refused : {"toolong", ""}) {
+        enter(field, refused);
+        QCOMPARE(control->tag(), uint32_t(0x00616263));
+        QCOMPARE(field->text(), QString("0x00616263"));
+        QVERIFY(!widget<QLabel>(inspector, "controlMessage")->text().isEmpty());
+    }
+    QCOMPARE(changes.count(), 5);
 }
 
 void tst_ZPInspector::subgroupAsFourCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<uint>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("cut to four") << "abcdef" << uint(ZPFourCharCode('a', 'b', 'c', 'd')) << "abcd";
+    QTest::newRow("too long is refused")
+        << "abcdef" << uint(ZPFourCharCode('o', 'l', 'd', '!')) << "old!";
+    QTest::newRow("a number") << "0x00006100" << uint(0x6100) << "0x00006100";
     QTest::newRow("three") << "abc" << uint(0x61626300) << "abc";
     QTest::newRow("empty") << "" << 0u << "";
     QTest::newRow("8-bit") << QString::fromUtf8("ü!") << uint(0x9F210000)
@@ -524,6 +547,34 @@ void tst_ZPInspector::unchangedValuesSignalNothing() {
     QCOMPARE(document->contentSizes.size(), size_t(0));
 }
 
+void tst_ZPInspector::returnInAFieldThatShowsTheStoredValueKeepsItsBytes() {
+    // A name that fills its field with no NUL, codes with a zero byte before others.
+    DocumentValues v;
+    v.name = std::string(ZPTagHeader::kNameLength, 'N');
+    v.subgroup = 0x00616263;
+    auto document = makeDocument(v);
+    ControlValues c;
+    c.tag = 0x61006263;
+    c.bounds = ZPBounds{0, 0, 10, 10};
+    auto control = makeControl(c);
+    ZPInspector inspector;
+    QSignalSpy changes(&inspector, &ZPInspector::documentChanged);
+    QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
+
+    inspector.setInspectedObject(document);
+    const ZPTagHeader header = document->header();
+    QCOMPARE(fieldText(inspector, "tag_name"), QString(v.name.c_str()));
+    QCOMPARE(fieldText(inspector, "tag_subgroup"), QString("0x00616263"));
+    for (const char* name : {"tag_name", "tag_subgroup"})
+        QTest::keyClick(widget(inspector, name), Qt::Key_Return);
+    QCOMPARE(document->header().bytes, header.bytes);
+
+    inspector.setInspectedObject(control);
+    QTest::keyClick(widget(inspector, "tagField"), Qt::Key_Return);
+    QCOMPARE(control->tag(), uint32_t(0x61006263));
+    QCOMPARE(changes.count() + controlChanges.count(), 0);
+}
+
 void tst_ZPInspector::refusesBadNumbers_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -684,14 +735,19 @@ void tst_ZPInspector::refusesTextTheFileCannotHold() {
     QVERIFY2(!message.isEmpty(), qPrintable(field));
 }
 
-void tst_ZPInspector::cutsLongTagNames() {
-    auto document = makeDocument({});
+void tst_ZPInspector::refusesLongTagNames() {
+    DocumentValues v;
+    v.name = "Name";
+    auto document = makeDocument(v);
     ZPInspector inspector;
     inspector.setInspectedObject(document);
-    const QString forty = QString("A").repeated(30) + "0123456789";
-    enter(widget(inspector, "tag_name"), forty);
-    QCOMPARE(document->tagName().value(), forty.left(31).toStdString());
-    QCOMPARE(fieldText(inspector, "tag_name"), forty.left(31));
+    const QString thirtyOne = QString("A").repeated(21) + "0123456789";
+    enter(widget(inspector, "tag_name"), thirtyOne + "X");
+    QCOMPARE(document->tagName().value(), std::string("Name"));
+    QCOMPARE(fieldText(inspector, "tag_name"), QString("Name"));
+    QVERIFY(!widget<QLabel>(inspector, "dialogMessage")->text().isEmpty());
+    enter(widget(inspector, "tag_name"), thirtyOne);
+    QCOMPARE(document->tagName().value(), thirtyOne.toStdString());
 
     // A document not loaded from a file has no name to edit.
     auto empty = std::make_shared<ZPZervDialogDocument>();
@@ -748,8 +804,7 @@ void tst_ZPInspector::commitsOnFocusLossOnlyAfterAChange() {
     QLineEdit* cw = widget(inspector, "cw");
     QLineEdit* cx = widget(inspector, "cx");
 
-    // Only the captions change with the mode; passing through a field without typing
-    // must not store the old numbers in the new mode.
+    // Passing through a field without typing stores nothing.
     choose(widget<QComboBox>(inspector, "cboxmode"), 1);
     cw->setFocus();
     cx->setFocus();
@@ -760,7 +815,7 @@ void tst_ZPInspector::commitsOnFocusLossOnlyAfterAChange() {
     cw->selectAll();
     QTest::keyClicks(cw, "70");
     cx->setFocus();
-    QVERIFY(sameRect(control->frame(), ZPRect{10, 20, 60, 10}));
+    QVERIFY(sameRect(control->frame(), ZPRect{10, 20, 60, 30}));
     panel->hide();
 }
 

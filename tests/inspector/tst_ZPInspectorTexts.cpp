@@ -24,9 +24,11 @@ void tst_ZPInspectorTexts::codeToText_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("butt") << uint(0x62757474) << "butt";
     QTest::newRow("ends at the first zero byte") << uint(0x61620000) << "ab";
-    QTest::newRow("zero in the middle hides the rest") << uint(0x61006263) << "a";
     QTest::newRow("zero is empty") << uint(0) << "";
-    QTest::newRow("leading zero is empty") << uint(0x00616263) << "";
+    // What text cannot give back exactly shows as the code's number.
+    QTest::newRow("zero in the middle") << uint(0x61006263) << "0x61006263";
+    QTest::newRow("leading zero") << uint(0x00616263) << "0x00616263";
+    QTest::newRow("control character") << uint(0x61620961) << "0x61620961";
     QTest::newRow("high bytes decode as 8-bit") << uint(0x8E616263) << QString::fromUtf8("éabc");
 }
 
@@ -44,6 +46,7 @@ void tst_ZPInspectorTexts::textToCode_data() {
     QTest::newRow("three then zero") << "abc" << uint(0x61626300);
     QTest::newRow("two then zeros") << "ab" << uint(0x61620000);
     QTest::newRow("empty is zero") << "" << uint(0);
+    QTest::newRow("a code's number") << "0x00616263" << uint(0x00616263);
     QTest::newRow("8-bit character") << QString::fromUtf8("éabc") << uint(0x8E616263);
     // Only the first four characters are converted.
     QTest::newRow("unencodable fifth is cut away")
@@ -57,7 +60,7 @@ void tst_ZPInspectorTexts::textToCode() {
     QVERIFY(ZPCodeFromText(text, result));
     QCOMPARE(uint(result), code);
     // Every code typed reads back as typed (up to its fourth character).
-    QCOMPARE(ZPCodeText(result), text.left(4));
+    QCOMPARE(ZPCodeText(result), ZPIsCodeNumberText(text) ? text : text.left(4));
 }
 
 void tst_ZPInspectorTexts::textToCodeRefusesWhatTheEncodingLacks() {
