@@ -1,7 +1,9 @@
 #include "ZPContentsWindow.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -75,13 +77,32 @@ QSize ZPContentsWindow::contentSize() const {
     return QSize(width(), std::max(0, height() - chromeHeight(width())));
 }
 
+QSize ZPContentsWindow::largestSize() const {
+    // The screen's free area, less the window's frame (a guess until it has been shown).
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = frameGeometry().size() - size();
+    if (!isVisible() || frame.isEmpty())
+        frame = QSize(kGuessedFrame.width(), kGuessedFrame.height());
+    return (s->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
 void ZPContentsWindow::setContentSize(ZPSize size) {
     const QSize wanted(contentExtent(size.width), contentExtent(size.height));
     applyingContentSize_ = true;
     if (canvas_)
         canvas_->setFixedSize(wanted);
-    resize(wanted.width(), wanted.height() + chromeHeight(wanted.width()));
+    // Never larger than the screen: a larger dialog is scrolled in the window.
+    const QSize window(wanted.width(), wanted.height() + chromeHeight(wanted.width()));
+    resize(window.boundedTo(largestSize()));
     applyingContentSize_ = false;
+}
+
+bool ZPContentsWindow::showsWholeCanvas(const QSize& windowSize) const {
+    const QSize content(windowSize.width(),
+                        std::max(0, windowSize.height() - chromeHeight(windowSize.width())));
+    return !canvas_ || content == canvas_->size();
 }
 
 void ZPContentsWindow::showEvent(QShowEvent* event) {
@@ -98,6 +119,9 @@ void ZPContentsWindow::resizeEvent(QResizeEvent* event) {
         return;
     const QSize content = contentSize();
     if (canvas_ && canvas_->size() == content)
+        return;
+    // A dialog the window did not show whole is scrolled, not resized, by the window.
+    if (!showsWholeCanvas(event->oldSize()))
         return;
     emit contentSizeChanged(content);
 }

@@ -25,14 +25,16 @@ public:
     QWidget* canvas() const { return canvas_; }
 
     // Sizes the canvas to `size` (truncated like the dialog's bounds; negative as 0)
-    // and the window so that its content area shows it. Sends no contentSizeChanged.
+    // and the window so that its content area shows it, up to the screen's free area:
+    // a larger dialog is scrolled. Sends no contentSizeChanged.
     void setContentSize(ZPSize size);
     // The size of the content area.
     QSize contentSize() const;
 
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a
-    // window manager may still fit a newly shown window to its rules.
+    // window manager may still fit a newly shown window to its rules. Even then, only a
+    // window that showed the whole dialog before the resize changes its size.
     bool acceptsUserResizes() const { return settled_ && hadUserInput_; }
     // Milliseconds after the first show before resizes count as the user's.
     static constexpr int kSettleMilliseconds = 400;
@@ -48,6 +50,12 @@ protected:
 
 private:
     int chromeHeight(int width) const;
+    // The largest window that fits the screen's free area.
+    QSize largestSize() const;
+    // Whether a window of this size shows the whole canvas, no more and no less.
+    bool showsWholeCanvas(const QSize& windowSize) const;
+    // A window frame's size before the window manager has told it.
+    static constexpr QSize kGuessedFrame{16, 48};
 
     QScrollArea* scrollArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

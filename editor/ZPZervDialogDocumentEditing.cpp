@@ -90,7 +90,15 @@ void ZPZervDialogEditorDocument::newControl() {
     control->setItemID(512);
     const float x = w * 0.5f - 20.0f;
     const float y = h * 0.5f - 15.0f;
-    control->setFrame(ZPMakeRect(x, y, 40.0f, 30.0f));
+    const ZPRect frame = ZPMakeRect(x, y, 40.0f, 30.0f);
+    if (!ZPRectFitsBounds(frame)) {
+        ZPDocumentController::sharedDocumentController().presentError(
+            tr("No control can be added to “%1”.").arg(displayName()),
+            tr("The middle of the dialog is so far out that a new control's edges would "
+               "leave the range a dialog tag file can hold."));
+        return;
+    }
+    control->setFrame(frame);
     if (!editLayer_->appendControls({control}, tr("New Control"))) {
         ZPDocumentController::sharedDocumentController().presentError(
             tr("No control can be added to “%1”.").arg(displayName()),
@@ -121,9 +129,16 @@ void ZPZervDialogEditorDocument::dialogChangedSize() {
         return;
     const ZPRect d = dialogFrame();
     const QSize content = contentsWindow_->contentSize();
+    const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
+    if (!ZPRectFitsBounds(frame)) {
+        // Stored, the far edge would wrap around to the other end: the window goes back.
+        contentsWindow_->setContentSize(d.size());
+        showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
+                             "would leave the range a dialog tag file can hold."));
+        return;
+    }
     ZPDialogRecord record = dialog();
-    record.set_bounds(
-        ZPBoundsFromRect(ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()))));
+    record.set_bounds(ZPBoundsFromRect(frame));
     editLayer_->changeDialog(header(), record, tr("Resize Dialog"),
                              ZPDialogEditLayer::Merge::WindowResize);
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -138,6 +139,45 @@ private slots:
         QCOMPARE(d->dialog().bounds(), (ZPBounds{100, 50, 300, 370}));
         QCOMPARE(w->canvas()->size(), QSize(320, 200));
         QVERIFY(d->isDocumentEdited());
+    }
+
+    // A dialog larger than the screen opens in a window that fits the screen, scrolled;
+    // resizing that window changes nothing in the dialog.
+    void largeDialogsScrollInsteadOfResizing() {
+        const ZPBounds bounds{0, 0, 4096, 4096};
+        auto* d = openFile(ZPMakeDialogFile(bounds, fourControls()));
+        d->showWindows();
+        ZPContentsWindow* w = d->contentsWindow();
+        const QSize screen = w->screen()->availableGeometry().size();
+        QVERIFY(w->width() <= screen.width() && w->height() <= screen.height());
+        QCOMPARE(w->canvas()->size(), QSize(4096, 4096));
+        QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
+        QTRY_VERIFY(w->acceptsUserResizes());
+        w->resize(w->size() - QSize(100, 50));
+        QCOMPARE(d->dialog().bounds(), bounds);
+        QVERIFY(!d->isDocumentEdited());
+        QCOMPARE(w->canvas()->size(), QSize(4096, 4096));
+    }
+
+    // Edges that would wrap past the 16-bit range are refused, whole.
+    void windowResizeAndNewControlThatWouldWrapAreRefused() {
+        const ZPBounds nearTheEdge{0, 32000, 100, 32100};
+        auto* d = openFile(ZPMakeDialogFile(nearTheEdge, fourControls()));
+        d->showWindows();
+        ZPContentsWindow* w = d->contentsWindow();
+        QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
+        QTRY_VERIFY(w->acceptsUserResizes());
+        w->resize(w->size() - w->contentSize() + QSize(1000, 100));
+        QCOMPARE(d->dialog().bounds(), nearTheEdge);
+        QVERIFY(!d->isDocumentEdited());
+        QCOMPARE(w->canvas()->size(), QSize(100, 100));
+        QVERIFY(!w->statusBar()->currentMessage().isEmpty());
+
+        auto* wide = openFile(ZPMakeDialogFile(ZPBounds{0, -32768, 100, 32767}, {}), "wide.zerv");
+        wide->newControl();
+        QCOMPARE(wide->controls().size(), size_t(0));
+        QVERIFY(!wide->isDocumentEdited());
+        QCOMPARE(documents->errors.size(), 1);
     }
 
     void canvasClicksSelectRowsAndRetargetTheInspector() {
