@@ -55,6 +55,12 @@ public:
         return true;
     }
 
+    // Optional: bracket the frames set in one step of a move (a drag event, an arrow key),
+    // so that the owner can store them together. Frames asked for inside the bracket are
+    // the ones set in it. Nothing by default.
+    virtual void layoutViewWillSetFrames() {}
+    virtual void layoutViewDidSetFrames() {}
+
     // Optional: bracket the deletions of one Delete key, before the first object is
     // asked about and after the last deletion notification, so that the owner can take
     // them as one edit. Nothing by default.

@@ -179,6 +179,7 @@ void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
     const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     // A copy: the delegate's answers may change the selection under the walk.
     const std::vector<ZPObject*> objects = selectedObjects_;
+    delegate_->layoutViewWillSetFrames();
     for (ZPObject* object : objects) {
         const ZPRect moved = ZPOffsetRect(delegate_->frameForObject(object), dx, dy);
         if (asks && !delegate_->shouldMoveObjectToNewFrame(object, moved))
@@ -186,6 +187,7 @@ void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
         delegate_->setFrameForObject(moved, object);
         noteObjectChangedFrame(object, moved);
     }
+    delegate_->layoutViewDidSetFrames();
 }
 
 void ZPLayoutView::resizeClickedObject(ZPPoint p) {

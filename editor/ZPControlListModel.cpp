@@ -2,6 +2,8 @@
 
 #include "ZPZervDialogEditorDocument.h"
 
+#include <algorithm>
+
 ZPControlListModel::ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent)
     : QAbstractItemModel(parent), document_(document),
       rows_(document->outlineViewNumberOfChildrenOfItem(nullptr)) {}
@@ -51,10 +53,18 @@ void ZPControlListModel::removeControls(
     }
 }
 
-void ZPControlListModel::controlChanged(const ZPZervControl* control) {
-    const QModelIndex i = indexForControl(control);
-    if (i.isValid())
-        emit dataChanged(i, i, {Qt::DisplayRole});
+void ZPControlListModel::controlsChanged(const std::vector<ZPZervControl*>& controls) {
+    // One span for all of them: a drag of many controls is one signal, not one per row.
+    int first = rows_, last = -1;
+    for (const ZPZervControl* control : controls) {
+        const QModelIndex i = indexForControl(control);
+        if (i.isValid()) {
+            first = std::min(first, i.row());
+            last = std::max(last, i.row());
+        }
+    }
+    if (last >= first)
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QModelIndex ZPControlListModel::indexForControl(const ZPZervControl* control) const {

@@ -23,8 +23,8 @@ public:
     // from these positions (ascending, as they were).
     void insertControls(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void removeControls(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
-    // One control's row text may have changed.
-    void controlChanged(const ZPZervControl* control);
+    // The row texts of these controls may have changed.
+    void controlsChanged(const std::vector<ZPZervControl*>& controls);
 
     QModelIndex indexForControl(const ZPZervControl* control) const;
     ZPZervControl* controlAtIndex(const QModelIndex& index) const;

@@ -18,7 +18,14 @@ QString ZPControlListText(const ZPObject* item) {
 
 ZPRect ZPZervDialogEditorDocument::frameForObject(ZPObject* object) {
     const auto* control = dynamic_cast<const ZPZervControl*>(object);
-    return control ? control->frame() : ZPRect{};
+    if (!control)
+        return ZPRect{};
+    if (collectingFrames_) {
+        const auto pending = frameIndex_.find(control);
+        if (pending != frameIndex_.end())
+            return ZPRectFromBounds(framesSet_[pending->second].record.bounds());
+    }
+    return control->frame();
 }
 
 void ZPZervDialogEditorDocument::setFrameForObject(const ZPRect& frame, ZPObject* object) {
@@ -27,14 +34,40 @@ void ZPZervDialogEditorDocument::setFrameForObject(const ZPRect& frame, ZPObject
         return;
     ZPControlRecord record = control->data();
     record.set_bounds(ZPBoundsFromRect(frame));
+    ZPControlChange change{std::static_pointer_cast<ZPZervControl>(control->shared_from_this()),
+                           record, control->string()};
+    if (collectingFrames_) {
+        const auto [at, added] = frameIndex_.emplace(control, framesSet_.size());
+        if (added)
+            framesSet_.push_back(std::move(change));
+        else
+            framesSet_[at->second] = std::move(change);
+        return;
+    }
+    storeFrames({std::move(change)});
+}
+
+void ZPZervDialogEditorDocument::layoutViewWillSetFrames() {
+    collectingFrames_ = true;
+    framesSet_.clear();
+    frameIndex_.clear();
+}
+
+void ZPZervDialogEditorDocument::layoutViewDidSetFrames() {
+    collectingFrames_ = false;
+    std::vector<ZPControlChange> changes;
+    changes.swap(framesSet_);
+    frameIndex_.clear();
+    storeFrames(std::move(changes));
+}
+
+void ZPZervDialogEditorDocument::storeFrames(std::vector<ZPControlChange> changes) {
     // A whole drag is one step; so are the presses of an arrow key on the same controls.
     const bool dragging = layoutView_ && layoutView_->dragOperation() != ZPDragNone;
     const bool resizing = dragging && layoutView_->dragOperation() == ZPDragResize;
     const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
     editLayer_->changeControls(
-        {{std::static_pointer_cast<ZPZervControl>(control->shared_from_this()), record,
-          control->string()}},
-        resizing ? tr("Resize") : tr("Move"),
+        std::move(changes), resizing ? tr("Resize") : tr("Move"),
         dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge, gesture);
 }
 

@@ -141,10 +141,10 @@ void ZPZervDialogEditorDocument::controlsWereChanged(const std::vector<ZPZervCon
     for (ZPZervControl* control : controls) {
         if (layoutView_)
             layoutView_->noteObjectChangedFrame(control, control->frame());
-        if (listModel_)
-            listModel_->controlChanged(control);
         inspectedChanged = inspectedChanged || control == inspected;
     }
+    if (listModel_)
+        listModel_->controlsChanged(controls);
     if (inspectedChanged)
         inspector.refresh();
 }

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTreeView>
 
+#include <unordered_map>
+
 class QMimeData;
 class QUndoStack;
 class ZPControlListModel;
@@ -78,6 +80,8 @@ public:
     bool shouldResizeObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
     bool respondsToShouldDeleteObject() const override { return true; }
     bool shouldDeleteObject(ZPObject* object) override;
+    void layoutViewWillSetFrames() override;
+    void layoutViewDidSetFrames() override;
     void layoutViewWillDeleteObjects() override;
     void layoutViewDidDeleteObjects() override;
 
@@ -107,6 +111,8 @@ private:
     void takeListSelection();
     void showSelectionInList();
     void inspectSelection();
+    // Stores frames the canvas set as one step of a drag or a nudge.
+    void storeFrames(std::vector<ZPControlChange> changes);
     // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
     void pasteControls(const QMimeData* data, float offset, const QString& name);
     // This document as the canvas, the list and the inspector refer to it.
@@ -120,6 +126,10 @@ private:
     QPointer<QTreeView> controlList_;
     QPointer<ZPLayoutView> layoutView_;
     ZPControlListModel* listModel_ = nullptr;
+    // Frames the canvas set within one step of a move, stored together at its end.
+    bool collectingFrames_ = false;
+    std::vector<ZPControlChange> framesSet_;
+    std::unordered_map<const ZPZervControl*, size_t> frameIndex_;
     // Controls the canvas deleted within one Delete key, taken as one step at its end.
     bool collectingDeletions_ = false;
     std::vector<ZPZervControl*> deletedByCanvas_;
