@@ -10,8 +10,9 @@
 namespace {
 
 std::vector<ZPDialogEditLayer*>& liveLayers() {
-    static std::vector<ZPDialogEditLayer*> layers;
-    return layers;
+    // Never destroyed: layers kept in other statics may go after it at exit.
+    static auto* layers = new std::vector<ZPDialogEditLayer*>;
+    return *layers;
 }
 
 std::vector<std::pair<size_t, ZPZervControl*>> plain(const ZPPlacedControls& controls) {
