@@ -2,6 +2,10 @@
 # Library dependencies come from dpkg-shlibdeps; the Qt platform plugins are loaded at
 # run time, so they are named here.
 set(CPACK_PACKAGE_NAME zerv-dialog-editor)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Debian keeps a package's licence as /usr/share/doc/<package>/copyright.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME} RENAME copyright)
 set(CPACK_PACKAGE_VENDOR "Zerv Dialog Editor maintainers")
 set(CPACK_PACKAGE_CONTACT "Zerv Dialog Editor maintainers <zerv-dialog-editor@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the dialog tag files of the game")

@@ -72,13 +72,15 @@ QWidget* ZPMakeKeyboardShortcutsWindow(const QMenuBar* bar, QWidget* parent) {
                             QApplication::translate("ZPKeyboardShortcuts", "Keys")});
     for (const ZPKeyboardShortcut& shortcut : ZPKeyboardShortcuts(bar))
         new QTreeWidgetItem(table, {shortcut.command, shortcut.keys});
-    table->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table->resizeColumnToContents(0);
+    table->resizeColumnToContents(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    dialog->resize(560, 480);
+    // Wide enough for every command and all of its keys.
+    dialog->resize(table->header()->length() + 2 * table->frameWidth() + 40, 480);
     return dialog;
 }
 

@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZP_BUILD_BENCH=OFF
-cmake --build "$build" -j2
+# Only what the package holds: cpack then installs without building everything else.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake --build "$build" -j2 --target zerv-dialog-editor zervtag manpages
 rm -f "$build"/zerv-dialog-editor_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/zerv-dialog-editor_*.deb)
