@@ -7,6 +7,7 @@
 
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
+#include "ZPGeometryQt.h"
 #include "ZPObject.h"
 
 #include <QRectF>
@@ -20,10 +21,6 @@
 
 class ZPLayoutViewDelegate;
 
-// A canvas rectangle for painting with Qt; everything else stays in ZPRect's rules.
-inline QRectF ZPQRectFromRect(const ZPRect& r) {
-    return QRectF(r.x, r.y, r.width, r.height);
-}
 struct ZPLayoutNode;
 struct ZPLayoutWeb;
 

@@ -2,6 +2,8 @@
 
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
+#include "ZPKeyboardShortcuts.h"
+#include "ZPWindowListMenu.h"
 #include "ZPWindowMenus.h"
 #include "ZPZervDialogEditorDocument.h"
 
@@ -134,8 +136,10 @@ QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) 
 
     QMenu* window = bar->addMenu(tr("&Window"));
     window->addAction(showInspector_);
+    ZPAddWindowList(window);
 
     QMenu* help = bar->addMenu(tr("&Help"));
+    ZPAddKeyboardShortcutsItem(help, bar);
     help->addAction(about_);
     return bar;
 }

@@ -1,24 +1,27 @@
-// zerv-dialog-editor [FILE...]: opens the named dialog tag files, or none, and shows
-// the inspector.
+// zerv-dialog-editor [FILE...]: offers to recover unsaved work of a session that ended
+// without saving it, opens the named dialog tag files, or none, and shows the inspector.
+#include "ZPAutosave.h"
 #include "ZPDocumentController.h"
+#include "ZPFileDropOpener.h"
 #include "ZPStripedTableView.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    // Every table and tree of the process is striped, so this comes before any window.
-    ZPStripedTableView::install(application);
-    QApplication::setApplicationName(QStringLiteral("zerv-dialog-editor"));
-    QApplication::setOrganizationName(QStringLiteral("zerv-dialog-editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zerv Dialog Editor"));
-    QApplication::setApplicationVersion(QStringLiteral(ZP_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("zerv-dialog-editor"));
+#include <cstring>
 
-    QCommandLineParser parser;
+namespace {
+
+void describeApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("zerv-dialog-editor"));
+    QCoreApplication::setOrganizationName(QStringLiteral("zerv-dialog-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZP_VERSION));
+}
+
+void describeCommandLine(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Edits the dialog tag files ('zerv' and 'zrv2') of the game."));
     parser.addHelpOption();
@@ -26,10 +29,55 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Dialog tag files to open."),
                                  QStringLiteral("[FILE...]"));
+}
+
+// --help and --version only print, so they need no display.
+bool onlyPrints(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (onlyPrints(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        describeApplication();
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(application); // prints and exits
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    // Every table and tree of the process is striped, so this comes before any window.
+    ZPStripedTableView::install(application);
+    describeApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Zerv Dialog Editor"));
+    QApplication::setDesktopFileName(QStringLiteral(ZP_APP_ID));
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "256"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ZP_APP_ID), icon));
+
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     parser.process(application);
 
     ZPZervDialogEditorApplicationController controller;
-    QTimer::singleShot(0, &controller, [&controller, &parser] {
+    ZPAutosave autosave;
+    ZPFileDropOpener dropOpener;
+    QTimer::singleShot(0, &controller, [&controller, &autosave, &parser] {
+        // Recovered work first: a file named on the command line that was recovered
+        // is then brought forward instead of being opened a second time.
+        autosave.offerRecovery();
         ZPDocumentController::sharedDocumentController().openFiles(parser.positionalArguments());
         controller.applicationDidFinishLaunching();
     });

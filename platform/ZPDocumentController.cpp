@@ -295,3 +295,29 @@ void ZPDocumentController::clearRecentDocuments() {
     QSettings().remove(kRecentKey);
     emit recentDocumentsChanged();
 }
+
+std::shared_ptr<ZPDocument> ZPDocumentController::openDocumentWithData(const QString& path,
+                                                                       const QByteArray& data,
+                                                                       QString* error) {
+    if (!path.isEmpty() && documentForFileName(path)) {
+        if (error)
+            *error = tr("The file is open already.");
+        return nullptr;
+    }
+    if (!factory_) {
+        if (error)
+            *error = tr("The application cannot make documents.");
+        return nullptr;
+    }
+    std::shared_ptr<ZPDocument> document = factory_();
+    if (!document->readFromData(data, error))
+        return nullptr;
+    document->setFileName(path);
+    documents_.push_back(document);
+    document->makeWindowControllers();
+    document->setDocumentEdited(true);
+    document->showWindows();
+    lastCurrent_ = document.get();
+    emit documentsChanged();
+    return document;
+}

@@ -35,6 +35,12 @@ public:
     // null when it cannot be read, with the reason in `error`; nothing is shown.
     std::shared_ptr<ZPDocument> openDocumentWithContentsOfFile(const QString& path, bool display,
                                                                QString* error);
+    // Opens `data` as unsaved contents of the file `path` without reading the file (work
+    // recovered after a crash): the document is marked edited, and the file stays as it
+    // is until the user saves. Answers null, with the reason in `error`, when that file
+    // is open already or the data cannot be read.
+    std::shared_ptr<ZPDocument> openDocumentWithData(const QString& path, const QByteArray& data,
+                                                     QString* error);
     // Opens each file, telling the user about each one that fails. Answers whether all opened.
     bool openFiles(const QStringList& paths);
     // Asks for files to open (File ▸ Open…).

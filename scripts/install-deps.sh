@@ -10,6 +10,8 @@ packages=(
     clang
     fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream shared-mime-info help2man
+    dpkg-dev file
 )
 
 missing=()

@@ -17,74 +17,6 @@
 
 namespace {
 
-// Export. QJsonObject sorts its keys, so the text is put together by hand to keep the
-// documented order and one control per line.
-
-void appendString(std::string& out, const std::string& utf8) {
-    static const char digits[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : utf8) {
-        const uint8_t b = uint8_t(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (b < 0x20) {
-                out += "\\u00";
-                out += digits[b >> 4];
-                out += digits[b & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-void appendCode(std::string& out, uint32_t code) {
-    if (ZPFourCharCodeIsPrintable(code))
-        appendString(out, ZPFourCharCodeBytes(code));
-    else
-        out += std::to_string(code);
-}
-
-void appendBounds(std::string& out, const ZPBounds& b) {
-    out += "{\"top\": " + std::to_string(b.top) + ", \"left\": " + std::to_string(b.left) +
-           ", \"bottom\": " + std::to_string(b.bottom) + ", \"right\": " + std::to_string(b.right) +
-           "}";
-}
-
-// Import.
-
-// One control as one line of JSON.
-void appendControl(std::string& out, const ZPZervControl& control) {
-    const ZPControlRecord& c = control.data();
-    out += "{\"tag\": ";
-    appendCode(out, c.tag());
-    out += ", \"padding\": " + std::to_string(c.padding()) +
-           ", \"item_id\": " + std::to_string(c.item_id()) + ", \"bitmap_ids\": [" +
-           std::to_string(c.bitmap_id(0)) + ", " + std::to_string(c.bitmap_id(1)) +
-           "], \"flags\": " + std::to_string(c.flags()) +
-           ", \"state\": " + std::to_string(c.state()) + ", \"bounds\": ";
-    appendBounds(out, c.bounds());
-    out += ", \"text\": ";
-    appendString(out, control.string());
-    out += "}";
-}
-
 QString numberText(double d) {
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
@@ -343,45 +275,6 @@ QString parseErrorPlace(const QByteArray& json, int offset) {
 }
 
 } // namespace
-
-QByteArray ZPTagJsonFromDocument(const ZPZervDialogDocument& document) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "{\n";
-    out += "  \"header_version\": " + std::to_string(document.header_version()) + ",\n";
-    out += "  \"header\": \"";
-    for (const uint8_t b : document.header().bytes) {
-        out += digits[b >> 4];
-        out += digits[b & 0xF];
-    }
-    out += "\",\n  \"tag_name\": ";
-    appendString(out, document.tagName().value_or(std::string()));
-    out += ",\n  \"subgroup\": ";
-    appendCode(out, document.subgroup());
-
-    const ZPDialogRecord& dialog = document.dialog();
-    out += ",\n  \"dialog\": {\"version\": " + std::to_string(dialog.version()) +
-           ", \"control_count\": " + std::to_string(dialog.control_count()) + ", \"bounds\": ";
-    appendBounds(out, dialog.bounds());
-    out += "},\n  \"controls\": [";
-
-    const auto& controls = document.controls();
-    for (size_t i = 0; i < controls.size(); ++i) {
-        out += i == 0 ? "\n    " : ",\n    ";
-        appendControl(out, *controls[i]);
-    }
-    out += controls.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return QByteArray::fromStdString(out);
-}
-
-QByteArray ZPTagJsonFromControls(const std::vector<const ZPZervControl*>& controls) {
-    std::string out = "{\"controls\": [";
-    for (size_t i = 0; i < controls.size(); ++i) {
-        out += i == 0 ? "\n  " : ",\n  ";
-        appendControl(out, *controls[i]);
-    }
-    out += controls.empty() ? "]}\n" : "\n]}\n";
-    return QByteArray::fromStdString(out);
-}
 
 bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& controls,
                          QString& error) {

@@ -16,14 +16,26 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+struct ZPBounds;
+struct ZPControlRecord;
+struct ZPTagFileControl;
 class ZPZervControl;
 class ZPZervDialogDocument;
-struct ZPTagFileControl;
 
 // The JSON text of a loaded document, keys in the order above, one control per line.
+// The same file always gives the same text, so it serves as a diffable form.
 QByteArray ZPTagJsonFromDocument(const ZPZervDialogDocument& document);
+
+// Single values as the text above writes them.
+std::string ZPTagJsonString(const std::string& utf8); // quoted and escaped
+std::string ZPTagJsonCode(uint32_t code);
+std::string ZPTagJsonBounds(const ZPBounds& bounds);
+std::string ZPTagJsonBitmapIDs(const ZPControlRecord& record);
+std::string ZPTagJsonControl(const ZPZervControl& control); // one line
+std::string ZPTagJsonHex(const uint8_t* bytes, size_t length);
 
 // The bytes of the dialog tag file that `json` describes. The file starts from `header`;
 // `tag_name` and `subgroup` are then applied as the document's setTagName and setSubgroup

@@ -24,3 +24,4 @@ int zervtagExport(const QStringList& operands);
 int zervtagImport(const QStringList& operands);
 int zervtagCheck(const QStringList& operands);
 int zervtagRender(const QStringList& operands);
+int zervtagDiff(const QStringList& operands);

@@ -9,11 +9,14 @@ bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error) 
     return ZPReadWholeFile(path, contents, &error);
 }
 
-bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error) {
-    QByteArray contents;
-    if (!zervtagReadFile(path, contents, error))
+bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error,
+                         QByteArray* contents) {
+    QByteArray read;
+    if (!zervtagReadFile(path, read, error))
         return false;
-    const std::vector<uint8_t> bytes(contents.begin(), contents.end());
+    const std::vector<uint8_t> bytes(read.begin(), read.end());
+    if (contents)
+        *contents = read;
     std::string reason;
     if (!document.loadDataRepresentationOfType(bytes, std::string(), &reason)) {
         error = QString::fromStdString(reason);

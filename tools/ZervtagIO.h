@@ -12,9 +12,11 @@ class ZPZervDialogDocument;
 // Reads a whole file. Answers false with the reason in `error`.
 bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error);
 
-// Loads a dialog tag file into `document`. Answers false with the reason in `error`:
-// the file cannot be read, or the reader refuses it.
-bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error);
+// Loads a dialog tag file into `document`, and hands its bytes to `contents` when
+// given. Answers false with the reason in `error`: the file cannot be read, or the
+// reader refuses it.
+bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error,
+                         QByteArray* contents = nullptr);
 
 // Writes `bytes` to `path` all or nothing (QSaveFile): on failure the file at `path`
 // is as it was. Answers false with the reason in `error`.

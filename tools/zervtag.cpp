@@ -16,9 +16,9 @@ const ZervtagCommand kCommands[] = {
      zervtagImport},
     {"check", "FILE...", "say for each FILE whether it can be loaded, and if not, why", 1, -1,
      zervtagCheck},
-    {"render", "FILE OUT.png",
-     "draw the dialog as the editor's canvas shows it, with nothing selected, to a PNG", 2, 2,
+    {"render", "FILE OUT.png", "draw the dialog as the editor's canvas shows it", 2, 2,
      zervtagRender},
+    {"diff", "A B", "say what changed from A to B, field by field", 2, 2, zervtagDiff},
 };
 
 QByteArray usageLine(const ZervtagCommand& c) {
@@ -37,17 +37,23 @@ QByteArray helpText() {
         const QByteArray line = "  " + QByteArray(c.name) + ' ' + c.operands;
         text += line.leftJustified(24, ' ') + ' ' + c.summary + '\n';
     }
-    text += "\n"
-            "JSON shape (zervtag export prints it, zervtag import reads it):\n"
-            "  {\"header_version\": 1, \"header\": \"<128 hex digits>\", \"tag_name\": \"...\",\n"
-            "   \"subgroup\": \"abcd\", \"dialog\": {\"version\": 0, \"control_count\": 1,\n"
-            "   \"bounds\": {\"top\": 0, \"left\": 0, \"bottom\": 480, \"right\": 640}},\n"
-            "   \"controls\": [{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 1,\n"
-            "   \"bitmap_ids\": [-1, 5], \"flags\": 0, \"state\": 0, \"bounds\": {...},\n"
-            "   \"text\": \"OK\"}]}\n"
-            "\n"
-            "Exit status: 0 success, 1 an input cannot be loaded or an output cannot be\n"
-            "written, 2 usage error.\n";
+    text +=
+        "\n"
+        "JSON shape (zervtag export prints it, zervtag import reads it):\n"
+        "  {\"header_version\": 1, \"header\": \"<128 hex digits>\", \"tag_name\": \"...\",\n"
+        "   \"subgroup\": \"abcd\", \"dialog\": {\"version\": 0, \"control_count\": 1,\n"
+        "   \"bounds\": {\"top\": 0, \"left\": 0, \"bottom\": 480, \"right\": 640}},\n"
+        "   \"controls\": [{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 1,\n"
+        "   \"bitmap_ids\": [-1, 5], \"flags\": 0, \"state\": 0, \"bounds\": {...},\n"
+        "   \"text\": \"OK\"}]}\n"
+        "\n"
+        "Exit status: 0 success, 1 an input cannot be loaded or an output cannot be\n"
+        "written, 2 usage error. diff exits as diff(1) does: 0 the files are the same,\n"
+        "1 they differ, 2 usage error or a file cannot be loaded.\n"
+        "\n"
+        "Readable diffs in git (export prints one control per line):\n"
+        "  git config diff.zerv.textconv \"zervtag export\"\n"
+        "  echo '*.zerv diff=zerv' >> .gitattributes; echo '*.zrv2 diff=zerv' >> .gitattributes\n";
     return text;
 }
 

@@ -3,18 +3,12 @@
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
-#include "ZPZervDialogEditorDocument.h"
+#include "ZPDialogRenderer.h"
+#include "ZPZervDialogDocument.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
-
-namespace {
-
-// Beyond this many pixels a preview is refused rather than risking the memory.
-constexpr qint64 kMaximumPixels = qint64(16384) * 16384;
-
-} // namespace
 
 int zervtagRender(const QStringList& operands) {
     const QString& input = operands[0];
@@ -24,28 +18,24 @@ int zervtagRender(const QStringList& operands) {
     int argc = 1;
     char name[] = "zervtag";
     char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    QApplication application(argc, argv); // the style that draws the controls
 
-    QByteArray bytes;
+    ZPZervDialogDocument document;
     QString error;
-    auto document = std::make_shared<ZPZervDialogEditorDocument>();
-    if (!zervtagReadFile(input, bytes, error) || !document->readFromData(bytes, &error)) {
+    if (!zervtagLoadDocument(input, document, error)) {
         zervtagPrintError(input + QStringLiteral(": ") + error);
         return ZervtagFailed;
     }
-    const ZPRect frame = document->dialogFrame();
-    if (!(frame.width >= 1 && frame.height >= 1) ||
-        qint64(frame.width) * qint64(frame.height) > kMaximumPixels) {
+    const QSize size = ZPDialogRenderer::canvasSize(document);
+    if (size.isEmpty() || qint64(size.width()) * size.height() > ZPDialogRenderer::kMaximumPixels) {
         zervtagPrintError(QStringLiteral("%1: the dialog is %2 x %3, which has no picture to draw")
                               .arg(input)
-                              .arg(double(frame.width))
-                              .arg(double(frame.height)));
+                              .arg(size.width())
+                              .arg(size.height()));
         return ZervtagFailed;
     }
 
-    document->makeWindowControllers();
-    const QImage image = document->layoutView()->grab().toImage();
-    document->close();
+    const QImage image = ZPDialogRenderer::render(document);
     QByteArray png;
     QBuffer buffer(&png);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {

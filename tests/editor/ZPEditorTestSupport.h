@@ -2,9 +2,9 @@
 // folder, and a document controller whose dialogs answer as the test says.
 #pragma once
 
+#include "ZPDialogTestFile.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
-#include "ZPTagFile.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QByteArray>
@@ -16,40 +16,6 @@
 
 #include <string>
 #include <vector>
-
-struct ZPTestControl {
-    uint32_t tag;
-    int16_t itemID;
-    ZPBounds bounds; // top, left, bottom, right
-    std::string text;
-};
-
-// A 'zerv' (or 'zrv2') file with the dialog record at 64 and the given controls.
-inline QByteArray ZPMakeDialogFile(ZPBounds dialogBounds, const std::vector<ZPTestControl>& list,
-                                   uint32_t signature = ZPSignatureZerv,
-                                   const std::string& name = "test_dialog") {
-    ZPTagHeader header;
-    header.setSignature(signature);
-    header.setDialogOffset(64);
-    const size_t nameAt = ZPTagHeader::nameOffset(header.headerVersion());
-    for (size_t i = 0; i < name.size() && i < 31; ++i)
-        header.bytes[nameAt + i] = uint8_t(name[i]);
-    ZPDialogRecord dialog;
-    dialog.set_control_count(int16_t(list.size()));
-    dialog.set_bounds(dialogBounds);
-    std::vector<ZPTagFileControl> controls;
-    for (const ZPTestControl& c : list) {
-        ZPTagFileControl control;
-        control.record.set_tag(c.tag);
-        control.record.set_item_id(c.itemID);
-        control.record.set_bounds(c.bounds);
-        control.text = c.text;
-        controls.push_back(control);
-    }
-    std::vector<uint8_t> bytes;
-    ZPTagFileWrite(header, dialog, controls, bytes);
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
 
 inline QString ZPWriteTestFile(const QTemporaryDir& dir, const QString& name,
                                const QByteArray& bytes) {

@@ -57,6 +57,8 @@ private slots:
     void importToAPathThatCannotBeWritten();
     void renderDrawsTheDialog();
     void renderRefusals();
+    void diffExitsAsDiffDoes_data();
+    void diffExitsAsDiffDoes();
 
 private:
     QTemporaryDir tmp_;
@@ -88,6 +90,8 @@ void TestZervtag::usage_data() {
                                          << QByteArray("wrong number of arguments for 'export'");
     QTest::newRow("import without OUT") << QStringList{"import", "a.json"} << 2 << QByteArray()
                                         << QByteArray("Usage: zervtag import JSON OUT");
+    QTest::newRow("diff of one file")
+        << QStringList{"diff", "a"} << 2 << QByteArray() << QByteArray("Usage: zervtag diff A B");
     QTest::newRow("check without files")
         << QStringList{"check"} << 2 << QByteArray() << QByteArray("Usage: zervtag check FILE...");
 }
@@ -242,6 +246,48 @@ void TestZervtag::renderRefusals() {
     QVERIFY2(r.err.contains("no picture"), r.err.constData());
     QVERIFY(!QFile::exists(out));
     QCOMPARE(zervtag({"render", example("login.zerv")}).exitCode, 2);
+}
+
+void TestZervtag::diffExitsAsDiffDoes_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    const QString login = example("login.zerv");
+    const QString trailing = tmp_.filePath("trailing.zerv");
+    QVERIFY(writeAll(trailing, readAll(login) + "tail"));
+    const QString renamed = tmp_.filePath("renamed.zerv");
+    QByteArray bytes = readAll(login);
+    bytes.replace("login_dialog", "logon_dialog");
+    QVERIFY(writeAll(renamed, bytes));
+    const QString unloadable = tmp_.filePath("unloadable.zerv");
+    QVERIFY(writeAll(unloadable, readAll(login).left(63)));
+
+    QTest::newRow("the same") << login << login << 0 << QByteArray() << QByteArray();
+    QTest::newRow("a change") << login << renamed << 1
+                              << QByteArray("tag_name: \"login_dialog\" -> \"logon_dialog\"\n")
+                              << QByteArray();
+    QTest::newRow("only bytes the editor drops")
+        << login << trailing << 1 << QByteArray("bytes that are not part of the dialog differ")
+        << QByteArray();
+    QTest::newRow("a missing file") << login << tmp_.filePath("missing.zerv") << 2 << QByteArray()
+                                    << QByteArray("missing.zerv: cannot be read");
+    QTest::newRow("an unloadable file")
+        << unloadable << login << 2 << QByteArray() << QByteArray("unloadable.zerv: ");
+}
+
+void TestZervtag::diffExitsAsDiffDoes() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run r = zervtag({"diff", a, b});
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.startsWith(out), r.out.constData());
+    QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestZervtag)

@@ -2,9 +2,11 @@
 // drawing cell that is replaced only when a control needs another class of cell.
 #include "ZPControlCells.h"
 #include "ZPControlRenderer.h"
+#include "ZPDialogRenderer.h"
 #include "ZPZervControl.h"
+#include "ZPZervDialogDocument.h"
 
-#include "ZPEditorTestSupport.h"
+#include "ZPDialogTestFile.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +14,8 @@
 #include <QtTest>
 
 #include <typeinfo>
+
+Q_DECLARE_METATYPE(ZPBounds)
 
 namespace {
 
@@ -159,27 +163,42 @@ private slots:
         QCOMPARE(ZPControlRenderer::cellsMade(), made + 4);
     }
 
-    // On the canvas itself: the placeholder over the canvas background, the static
-    // text's grey, and nothing drawn outside the controls.
-    void theCanvasDrawsEachControl() {
-        auto document = std::make_shared<ZPZervDialogEditorDocument>();
-        QVERIFY(document->readFromData(
-            ZPMakeDialogFile(ZPBounds{0, 0, 60, 100},
-                             {{ZPControlTypeNew, 512, {0, 0, 30, 40}, ""},
-                              {ZPControlTypeStatic, 2, {30, 0, 60, 100}, ""}}),
-            nullptr));
-        document->makeWindowControllers();
-        const QImage canvas = document->layoutView()->grab().toImage();
+    // A whole dialog: the placeholder over the window background, the static text's
+    // grey, and nothing drawn outside the controls.
+    void theDialogPictureDrawsEachControl() {
+        ZPZervDialogDocument document;
+        const QByteArray file = ZPMakeDialogFile(ZPBounds{0, 0, 60, 100},
+                                                 {{ZPControlTypeNew, 512, {0, 0, 30, 40}, ""},
+                                                  {ZPControlTypeStatic, 2, {30, 0, 60, 100}, ""}});
+        QVERIFY(document.loadDataRepresentationOfType(
+            std::vector<uint8_t>(file.begin(), file.end()), std::string()));
+        const QImage canvas = ZPDialogRenderer::render(document);
         QCOMPARE(canvas.size(), QSize(100, 60));
-        const QColor background = document->layoutView()->palette().color(QPalette::Window);
-        const QColor highlight = document->layoutView()->palette().color(QPalette::Highlight);
+        const QColor background = QGuiApplication::palette().color(QPalette::Window);
+        const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
         const QColor placeholder = canvas.pixelColor(30, 25);
         QVERIFY(qAbs(placeholder.green() -
                      int(highlight.green() * 0.75 + background.green() * 0.25)) <= 3);
         const QColor grey = canvas.pixelColor(35, 55);
         QVERIFY(qAbs(grey.green() - int(127.5 * 0.5 + background.green() * 0.5)) <= 3);
         QCOMPARE(canvas.pixelColor(80, 20), background);
-        document->close();
+    }
+
+    // A dialog with no area, or too large to hold in memory, has no picture.
+    void dialogsWithoutAPicture_data() {
+        QTest::addColumn<ZPBounds>("bounds");
+        QTest::newRow("no height") << ZPBounds{10, 0, 10, 100};
+        QTest::newRow("negative width") << ZPBounds{0, 50, 100, 20};
+        QTest::newRow("empty") << ZPBounds{0, 0, 0, 0};
+        QTest::newRow("larger than memory allows") << ZPBounds{-32768, -32768, 32767, 32767};
+    }
+    void dialogsWithoutAPicture() {
+        QFETCH(ZPBounds, bounds);
+        ZPZervDialogDocument document;
+        const QByteArray file = ZPMakeDialogFile(bounds, {});
+        QVERIFY(document.loadDataRepresentationOfType(
+            std::vector<uint8_t>(file.begin(), file.end()), std::string()));
+        QVERIFY(ZPDialogRenderer::render(document).isNull());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "ZPControlRenderer.h"
 
 #include "ZPControlCells.h"
-#include "ZPLayoutView.h"
+#include "ZPGeometryQt.h"
 #include "ZPTextEncoding.h"
 #include "ZPZervControl.h"
 

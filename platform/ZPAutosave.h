@@ -1,0 +1,86 @@
+// Recovery copies of unsaved work. While a document has unsaved changes its contents
+// are copied (atomically) into this session's recovery folder at a steady interval; a
+// copy goes as soon as its document is saved, reverted or closed, and a clean end of the
+// session removes everything it wrote. A session that ends without that (a crash, a
+// kill, a power cut) leaves its copies, and the next session offers each one: recover it
+// (open it as unsaved changes of its file), discard it, or decide later. A copy never
+// overwrites the user's file by itself.
+//
+// Copies live under QStandardPaths::AppDataLocation, in "recovery/<session>/", with a
+// lock file that marks the session as running: only copies of sessions whose lock is
+// stale (its process is gone) are offered.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QLockFile;
+class QTimer;
+class ZPDocument;
+
+class ZPAutosave : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kIntervalMilliseconds = 60 * 1000;
+
+    // A copy left by an earlier session.
+    struct Copy {
+        QString path;     // the copy itself
+        QString fileName; // the file whose unsaved changes it holds
+        QDateTime saved;  // when it was written
+    };
+    enum class RecoveryAnswer { Recover, Discard, DecideLater };
+
+    // Watches the shared document controller's documents from now on.
+    explicit ZPAutosave(QObject* parent = nullptr);
+    // A clean end: removes every copy this session wrote.
+    ~ZPAutosave() override;
+
+    static QString recoveryFolder();
+    void setInterval(int milliseconds);
+    // This session's folder (made with the first copy).
+    QString sessionFolder() const { return sessionFolder_; }
+
+    // Copies every edited document whose contents changed since its last copy, and
+    // removes the copies of documents that are no longer edited. The timer calls this.
+    void saveNow();
+
+    // The copies of sessions that ended without cleaning up, oldest first. The sessions
+    // are claimed, so that no other running session offers the same copies.
+    std::vector<Copy> recoverableCopies();
+    // Opens the copy as unsaved changes of its file; the copy goes once that worked.
+    bool recover(const Copy& copy, QString* error);
+    void discard(const Copy& copy);
+    // Asks about each recoverable copy and does what the user answers.
+    void offerRecovery();
+
+    // Presentation hooks, standard dialogs by default.
+    std::function<RecoveryAnswer(const Copy&)> askToRecover;
+    std::function<void(const QString& message, const QString& reason)> presentError;
+
+private:
+    struct Kept {
+        QString path;
+        QByteArray contents; // as last copied
+        QMetaObject::Connection savedOrReverted;
+    };
+    bool ensureSessionFolder();
+    void forget(const ZPDocument* document);
+    void documentsChanged();
+    void removeEmptySessionFolder(const QString& folder);
+
+    QTimer* timer_ = nullptr;
+    QString sessionFolder_;
+    std::unique_ptr<QLockFile> sessionLock_;
+    std::map<const ZPDocument*, Kept> kept_;
+    int nextCopy_ = 1;
+    // Locks of the ended sessions whose copies this session offers.
+    std::vector<std::unique_ptr<QLockFile>> claimed_;
+};

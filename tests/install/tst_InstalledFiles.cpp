@@ -1,0 +1,193 @@
+// What cmake --install lays out: both programs, the menu entry, the file type, the
+// icon, the AppStream metainfo and the manual pages, each valid for the tool a desktop
+// reads it with. The validators come from Debian's desktop-file-utils, appstream and
+// shared-mime-info (scripts/install-deps.sh installs them).
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kMimeType = QStringLiteral("application/x-zerv-dialog");
+
+QString installed(const QString& relative) {
+    return QStringLiteral(ZP_PREFIX "/") + relative;
+}
+
+QString data(const QString& relative) {
+    return installed(QStringLiteral(ZP_DATADIR "/") + relative);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Run {
+    bool started = false;
+    int exitCode = -1;
+    QByteArray output; // standard output and error together
+};
+
+Run run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, arguments);
+    Run r;
+    r.started = p.waitForStarted(30000);
+    if (r.started && p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit) {
+        r.exitCode = p.exitCode();
+        r.output = p.readAll();
+    }
+    return r;
+}
+
+#define ZP_VERIFY_RAN(r, tool, package)                                                            \
+    QVERIFY2((r).started,                                                                          \
+             tool " is missing: install Debian's " package " (bash scripts/install-deps.sh)")
+
+} // namespace
+
+class tst_InstalledFiles : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch;
+
+private slots:
+    void initTestCase() { QVERIFY(scratch.isValid()); }
+
+    void programs_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("editor") << QStringLiteral("zerv-dialog-editor");
+        QTest::newRow("zervtag") << QStringLiteral("zervtag");
+    }
+    void programs() {
+        QFETCH(QString, program);
+        const Run r =
+            run(installed(QStringLiteral(ZP_BINDIR "/") + program), {QStringLiteral("--version")});
+        QVERIFY(r.started);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.output.startsWith((program + QStringLiteral(" " ZP_VERSION)).toUtf8()),
+                 r.output.constData());
+    }
+
+    void desktopEntry() {
+        const QString path = data(QStringLiteral("applications/" ZP_APP_ID ".desktop"));
+        const Run r = run(QStringLiteral("desktop-file-validate"), {path});
+        ZP_VERIFY_RAN(r, "desktop-file-validate", "desktop-file-utils");
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.output, QByteArray());
+        const QByteArray entry = readAll(path);
+        QVERIFY(entry.contains("\nExec=zerv-dialog-editor %F\n"));
+        QVERIFY(entry.contains("\nMimeType=" + kMimeType.toUtf8() + ";\n"));
+        QVERIFY(entry.contains("\nIcon=" ZP_APP_ID "\n"));
+    }
+
+    void metainfo() {
+        const QString path = data(QStringLiteral("metainfo/" ZP_APP_ID ".metainfo.xml"));
+        const Run r = run(QStringLiteral("appstreamcli"),
+                          {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+        ZP_VERIFY_RAN(r, "appstreamcli", "appstream");
+        QVERIFY2(r.exitCode == 0, r.output.constData());
+        const QByteArray xml = readAll(path);
+        // The newest release is this version.
+        const QRegularExpression release(QStringLiteral("<release version=\"([^\"]+)\""));
+        QCOMPARE(release.match(QString::fromUtf8(xml)).captured(1), QStringLiteral(ZP_VERSION));
+        QVERIFY(xml.contains("<mediatype>" + kMimeType.toUtf8() + "</mediatype>"));
+        QVERIFY(xml.contains("<launchable type=\"desktop-id\">" ZP_APP_ID ".desktop<"));
+    }
+
+    void icons_data() {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", size) << size;
+    }
+    void icons() {
+        QFETCH(int, size);
+        const QImage icon(
+            data(QStringLiteral("icons/hicolor/%1x%1/apps/" ZP_APP_ID ".png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+    }
+    void scalableIcon() {
+        QXmlStreamReader svg(
+            readAll(data(QStringLiteral("icons/hicolor/scalable/apps/" ZP_APP_ID ".svg"))));
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QStringLiteral("svg"));
+    }
+
+    // The package goes through the desktop's own compiler of the database, then Qt's
+    // reader of it finds the type by content whatever the name, and by name.
+    void fileType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("ours");
+        const QByteArray zerv = readAll(QStringLiteral(ZP_EXAMPLES_DIR "/login.zerv"));
+        const QByteArray zrv2 = readAll(QStringLiteral(ZP_EXAMPLES_DIR "/options.zrv2"));
+        QByteArray reversed = zerv;
+        reversed.replace(60, 4, "vrez");
+        QTest::newRow("zerv by name and content") << "login.zerv" << zerv << true;
+        QTest::newRow("zrv2 by name and content") << "options.zrv2" << zrv2 << true;
+        QTest::newRow("zerv by content") << "dialog.bin" << zerv << true;
+        QTest::newRow("zrv2 by content, no extension") << "dialog" << zrv2 << true;
+        QTest::newRow("by name") << "new.zerv" << QByteArray("x") << true;
+        QTest::newRow("reversed code") << "other.bin" << reversed << false;
+    }
+    void fileType() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, ours);
+        static const bool compiled = [this] {
+            // Read before Qt's database is first used, and by the compiler too.
+            qputenv("XDG_DATA_DIRS",
+                    (scratch.filePath(QStringLiteral("share")) + QStringLiteral(":/usr/share"))
+                        .toLocal8Bit());
+            const QString mime = scratch.filePath(QStringLiteral("share/mime"));
+            QDir().mkpath(mime + QStringLiteral("/packages"));
+            QFile::copy(data(QStringLiteral("mime/packages/" ZP_APP_ID ".xml")),
+                        mime + QStringLiteral("/packages/" ZP_APP_ID ".xml"));
+            const Run r = run(QStringLiteral("update-mime-database"), {mime});
+            if (!r.started || r.exitCode != 0 || !r.output.isEmpty()) {
+                qWarning() << "update-mime-database:" << r.started << r.exitCode << r.output;
+                return false;
+            }
+            return true;
+        }();
+        QVERIFY2(compiled, "update-mime-database (shared-mime-info) refused the package");
+
+        const QString path = scratch.filePath(name);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size());
+        f.close();
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+        QCOMPARE(type.name() == kMimeType, ours);
+        if (ours)
+            QCOMPARE(type.comment(), QStringLiteral("Zerv dialog tag file"));
+    }
+
+    void manualPages_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("mentions");
+        QTest::newRow("editor") << QStringLiteral("zerv-dialog-editor") << QByteArray("recovery");
+        QTest::newRow("zervtag") << QStringLiteral("zervtag") << QByteArray("diff");
+    }
+    void manualPages() {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, mentions);
+        const QByteArray page =
+            readAll(installed(QStringLiteral(ZP_MANDIR "/man1/") + program + QStringLiteral(".1")));
+        QVERIFY2(!page.isEmpty(), "no manual page: install Debian's help2man and configure again");
+        QVERIFY(page.contains(".SH NAME\n" + program.toUtf8() + " \\- "));
+        QVERIFY(page.contains(mentions));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_InstalledFiles)
+#include "tst_InstalledFiles.moc"
