@@ -1,6 +1,9 @@
 #include "ZPLayoutUtilities.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,33 @@ bool nodeContainsPoint(const ZPLayoutNode* node, ZPPoint p) {
            e[ZPLayoutMinY].value <= p.y && p.y <= e[ZPLayoutMaxY].value;
 }
 
+// Orders values with NaN after every number, so that sorting sees a strict weak order
+// whatever a frame holds.
+bool valueBefore(float a, float b) {
+    return !std::isnan(a) && (std::isnan(b) || a < b);
+}
+
+// Merges already sorted new entries into a list, walking it once from its least entry.
+void mergeEntries(const std::vector<ZPLayoutEntry*>& sorted, ZPLayoutEntry*& cursor) {
+    ZPLayoutEntry* next = cursor;
+    while (next != nullptr && next->lesser != nullptr)
+        next = next->lesser;
+    ZPLayoutEntry* previous = nullptr;
+    for (ZPLayoutEntry* entry : sorted) {
+        while (next != nullptr && !valueBefore(entry->value, next->value)) {
+            previous = next;
+            next = next->greater;
+        }
+        entry->lesser = previous;
+        entry->greater = next;
+        if (previous != nullptr)
+            previous->greater = entry;
+        if (next != nullptr)
+            next->lesser = entry;
+        previous = entry;
+    }
+}
+
 } // namespace
 
 ZPLayoutWeb* ZPLayoutWebCreate() {
@@ -150,6 +180,37 @@ ZPRect ZPLayoutNodeFrame(const ZPLayoutNode* node) {
 void ZPLayoutWebInsertNode(ZPLayoutNode* node, ZPLayoutWeb* web) {
     insertAxis(&node->entries[ZPLayoutMinX], web->xCursor);
     insertAxis(&node->entries[ZPLayoutMinY], web->yCursor);
+}
+
+void ZPLayoutWebInsertNodes(ZPLayoutNode* const* nodes, size_t count, ZPLayoutWeb* web) {
+    if (count == 0)
+        return;
+    // Both scratch lists are made before anything is linked, so running out of memory
+    // leaves the web as it was.
+    std::vector<ZPLayoutEntry*> xEntries;
+    std::vector<ZPLayoutEntry*> yEntries;
+    xEntries.reserve(3 * count);
+    yEntries.reserve(3 * count);
+    for (size_t i = 0; i < count; ++i) {
+        for (int e = ZPLayoutMinX; e <= ZPLayoutMaxX; ++e)
+            xEntries.push_back(&nodes[i]->entries[e]);
+        for (int e = ZPLayoutMinY; e <= ZPLayoutMaxY; ++e)
+            yEntries.push_back(&nodes[i]->entries[e]);
+    }
+    const auto byValue = [](const ZPLayoutEntry* a, const ZPLayoutEntry* b) {
+        return valueBefore(a->value, b->value);
+    };
+    std::stable_sort(xEntries.begin(), xEntries.end(), byValue);
+    std::stable_sort(yEntries.begin(), yEntries.end(), byValue);
+
+    const bool xWasEmpty = web->xCursor == nullptr;
+    const bool yWasEmpty = web->yCursor == nullptr;
+    mergeEntries(xEntries, web->xCursor);
+    mergeEntries(yEntries, web->yCursor);
+    if (xWasEmpty)
+        web->xCursor = &nodes[0]->entries[ZPLayoutMidX];
+    if (yWasEmpty)
+        web->yCursor = &nodes[0]->entries[ZPLayoutMidY];
 }
 
 void ZPLayoutWebRemoveNode(ZPLayoutNode* node, ZPLayoutWeb* web) {

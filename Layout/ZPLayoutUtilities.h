@@ -12,6 +12,7 @@
 #include "ZPGeometry.h"
 #include "ZPObject.h"
 
+#include <cstddef>
 #include <memory>
 
 struct ZPLayoutNode;
@@ -65,6 +66,14 @@ ZPRect ZPLayoutNodeFrame(const ZPLayoutNode* node);
 // Links the node's X entries into the X list, then its Y entries into the Y list.
 // A node is inserted into one web, once.
 void ZPLayoutWebInsertNode(ZPLayoutNode* node, ZPLayoutWeb* web);
+// Links many new nodes at once, in one merge per list: the new entries, sorted by value
+// (ties keep the nodes' order, and min, mid, max within a node), are merged into the
+// list from its least entry on, each after the existing entries that are not greater
+// than it. Costs one pass over the list plus the sort, where inserting the nodes one
+// by one may cross the list for each entry. A list that was empty has its cursor on
+// the first node's mid entry afterwards; otherwise the cursors stay. Allocates scratch
+// space for the sort (throws std::bad_alloc when none can be had, with nothing linked).
+void ZPLayoutWebInsertNodes(ZPLayoutNode* const* nodes, size_t count, ZPLayoutWeb* web);
 // Unlinks the node's entries, moving a cursor off each of them. The removed node
 // keeps its own stale links and serves only for ZPLayoutNodeDestroy.
 void ZPLayoutWebRemoveNode(ZPLayoutNode* node, ZPLayoutWeb* web);

@@ -34,6 +34,7 @@ const char* const entryNames[6] = {"minX", "midX", "maxX", "minY", "midY", "maxY
 
 // A web with named nodes, driven by a small script:
 //   "ins A x y w h"    create A, set its frame, insert it
+//   "batch A x y w h B x y w h ..."  create each, set its frame, insert all at once
 //   "frame A x y w h"  set A's frame
 //   "rm A"             remove and destroy A
 //   "hit x y"          hit test (result ignored)
@@ -57,11 +58,12 @@ public:
             const QStringList w = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const auto f = [&](int i) { return w.at(i).toFloat(); };
             if (w.at(0) == QLatin1String("ins")) {
-                ZPLayoutNode* node = ZPLayoutNodeCreate(std::make_shared<ZPObject>());
-                names_[node] = w.at(1);
-                nodes_[w.at(1)] = node;
-                ZPLayoutNodeSetFrame(node, ZPMakeRect(f(2), f(3), f(4), f(5)));
-                ZPLayoutWebInsertNode(node, web_);
+                ZPLayoutWebInsertNode(make(w, 1), web_);
+            } else if (w.at(0) == QLatin1String("batch")) {
+                std::vector<ZPLayoutNode*> batch;
+                for (int i = 1; i + 4 < w.size(); i += 5)
+                    batch.push_back(make(w, i));
+                ZPLayoutWebInsertNodes(batch.data(), batch.size(), web_);
             } else if (w.at(0) == QLatin1String("frame")) {
                 ZPLayoutNodeSetFrame(nodes_.at(w.at(1)), ZPMakeRect(f(2), f(3), f(4), f(5)));
             } else if (w.at(0) == QLatin1String("rm")) {
@@ -101,6 +103,16 @@ public:
     }
 
 private:
+    // A new node named w[i] with the frame w[i+1..i+4], not yet inserted.
+    ZPLayoutNode* make(const QStringList& w, int i) {
+        ZPLayoutNode* node = ZPLayoutNodeCreate(std::make_shared<ZPObject>());
+        names_[node] = w.at(i);
+        nodes_[w.at(i)] = node;
+        const auto f = [&](int k) { return w.at(i + k).toFloat(); };
+        ZPLayoutNodeSetFrame(node, ZPMakeRect(f(1), f(2), f(3), f(4)));
+        return node;
+    }
+
     ZPLayoutWeb* web_;
     std::map<QString, ZPLayoutNode*> nodes_;
     std::map<const ZPLayoutNode*, QString> names_;
@@ -120,6 +132,7 @@ private slots:
     void frameReadsBackInSinglePrecision();
     void onlyCreationAllocates();
     void randomOperationsKeepInvariants();
+    void batchesKeepListsInOrder();
 };
 
 void TestZPLayoutWeb::listsAndCursors_data() {
@@ -214,6 +227,33 @@ void TestZPLayoutWeb::listsAndCursors_data() {
         << "B.minX"
         << "A.minY=0 B.minY=0 C.minY=0 A.midY=5 C.midY=5 B.midY=5 C.maxY=10 B.maxY=10 "
            "A.maxY=10"
+        << "B.midY";
+
+    // Batches: one merge per list, in order of value whatever the order given.
+    QTest::newRow("batch into an empty web, cursors on the first node's mids")
+        << "batch A 50 20 10 10 B 0 0 10 10"
+        << "B.minX=0 B.midX=5 B.maxX=10 A.minX=50 A.midX=55 A.maxX=60"
+        << "A.midX"
+        << "B.minY=0 B.midY=5 B.maxY=10 A.minY=20 A.midY=25 A.maxY=30"
+        << "A.midY";
+    QTest::newRow("batch ties follow existing entries, then the order given")
+        << "ins A 0 0 10 10; batch B 0 0 10 10 C 5 0 10 10"
+        << "A.minX=0 B.minX=0 A.midX=5 B.midX=5 C.minX=5 A.maxX=10 B.maxX=10 C.midX=10 C.maxX=15"
+        << "A.midX"
+        << "A.minY=0 B.minY=0 C.minY=0 A.midY=5 B.midY=5 C.midY=5 A.maxY=10 B.maxY=10 "
+           "C.maxY=10"
+        << "A.midY";
+    QTest::newRow("batch sorts a negative width by value") << "batch A 20 0 -10 10"
+                                                           << "A.maxX=10 A.midX=15 A.minX=20"
+                                                           << "A.midX"
+                                                           << "A.minY=0 A.midY=5 A.maxY=10"
+                                                           << "A.midY";
+    QTest::newRow("batch merges into a list out of order without losing an entry")
+        << "ins A 10 0 10 10; ins B 12 0 5 10; frame A 30 0 10 10; batch C 16 0 2 10"
+        << "B.minX=12 B.midX=14.5 C.minX=16 C.midX=17 C.maxX=18 A.minX=30 B.maxX=17 A.midX=35 "
+           "A.maxX=40"
+        << "A.midX"
+        << "A.minY=0 B.minY=0 C.minY=0 A.midY=5 B.midY=5 C.midY=5 B.maxY=10 A.maxY=10 C.maxY=10"
         << "B.midY";
 }
 
@@ -413,10 +453,18 @@ void TestZPLayoutWeb::randomOperationsKeepInvariants() {
         const unsigned op = random() % 10;
         // At most 60 nodes, so removals keep emptying and refilling the lists.
         if ((op < 3 && nodes.size() < 60) || nodes.empty()) {
-            ZPLayoutNode* node = ZPLayoutNodeCreate(std::make_shared<ZPObject>());
-            ZPLayoutNodeSetFrame(node, frame());
-            ZPLayoutWebInsertNode(node, web);
-            nodes.push_back(node);
+            // One node, or a batch of up to five.
+            const size_t count = op == 2 ? 1 + random() % 5 : 1;
+            std::vector<ZPLayoutNode*> batch;
+            for (size_t i = 0; i < count; ++i) {
+                batch.push_back(ZPLayoutNodeCreate(std::make_shared<ZPObject>()));
+                ZPLayoutNodeSetFrame(batch.back(), frame());
+            }
+            if (count == 1)
+                ZPLayoutWebInsertNode(batch[0], web);
+            else
+                ZPLayoutWebInsertNodes(batch.data(), batch.size(), web);
+            nodes.insert(nodes.end(), batch.begin(), batch.end());
         } else if (op < 6) {
             ZPLayoutNodeSetFrame(nodes[random() % nodes.size()], frame());
         } else if (op < 8) {
@@ -447,6 +495,41 @@ void TestZPLayoutWeb::randomOperationsKeepInvariants() {
         ZPLayoutNodeDestroy(node);
     }
     QVERIFY(web->xCursor == nullptr && web->yCursor == nullptr);
+    ZPLayoutWebDestroy(web);
+}
+
+void TestZPLayoutWeb::batchesKeepListsInOrder() {
+    // Many nodes with ties, merged into an empty list and then into a full one: every
+    // list stays in order of value, so no walk has to cross it.
+    std::mt19937 random(7);
+    const auto value = [&] { return float(int(random() % 200)); };
+    ZPLayoutWeb* web = ZPLayoutWebCreate();
+    std::vector<ZPLayoutNode*> nodes;
+    std::set<ZPLayoutNode*> inserted;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<ZPLayoutNode*> batch;
+        for (int i = 0; i < 300; ++i) {
+            batch.push_back(ZPLayoutNodeCreate(std::make_shared<ZPObject>()));
+            ZPLayoutNodeSetFrame(batch.back(), ZPMakeRect(value(), value(), value(), value()));
+        }
+        ZPLayoutWebInsertNodes(batch.data(), batch.size(), web);
+        nodes.insert(nodes.end(), batch.begin(), batch.end());
+        inserted.insert(batch.begin(), batch.end());
+        for (const auto& [cursor, first] : {std::pair(web->xCursor, int(ZPLayoutMinX)),
+                                            std::pair(web->yCursor, int(ZPLayoutMinY))}) {
+            const QString problem = checkList(cursor, inserted, first);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            const ZPLayoutEntry* e = cursor;
+            while (e->lesser != nullptr)
+                e = e->lesser;
+            for (; e->greater != nullptr; e = e->greater)
+                QVERIFY(e->value <= e->greater->value);
+        }
+    }
+    for (ZPLayoutNode* node : nodes) {
+        ZPLayoutWebRemoveNode(node, web);
+        ZPLayoutNodeDestroy(node);
+    }
     ZPLayoutWebDestroy(web);
 }
 
