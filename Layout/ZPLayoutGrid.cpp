@@ -1,0 +1,227 @@
+#include "ZPLayoutGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int finestShift = 4;              // cells of the finest level are 2^4 units wide
+constexpr double coordinateLimit = 1 << 30; // cell coordinates are clamped to ±2^30
+
+double cellSize(int level) {
+    return std::ldexp(1.0, finestShift + level);
+}
+
+bool finite(float value) {
+    return std::isfinite(value);
+}
+
+} // namespace
+
+std::size_t ZPLayoutGrid::KeyHash::operator()(uint64_t key) const {
+    // A mixing step, so that neighbouring cells spread over the buckets.
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    key *= 0xc4ceb9fe1a85ec53ULL;
+    key ^= key >> 33;
+    return std::size_t(key);
+}
+
+ZPLayoutGrid::ZPLayoutGrid() = default;
+
+int32_t ZPLayoutGrid::cellCoordinate(float value, int level) {
+    // Clamping keeps far-off frames in the edge cells instead of overflowing; it is
+    // monotonic, so a point still lands in a cell of every frame that contains it.
+    double c = std::floor(double(value) / cellSize(level));
+    if (!(c >= -coordinateLimit))
+        c = -coordinateLimit;
+    if (c > coordinateLimit)
+        c = coordinateLimit;
+    return int32_t(c);
+}
+
+uint64_t ZPLayoutGrid::key(int32_t x, int32_t y) {
+    const auto shifted = [](int32_t c) { return uint64_t(int64_t(c) + (int64_t(1) << 30)); };
+    return (shifted(x) << 32) | shifted(y);
+}
+
+ZPLayoutGrid::Placement ZPLayoutGrid::placementFor(const ZPRect& frame) {
+    Placement placement;
+    if (ZPIsEmptyRect(frame))
+        return placement;
+    const float right = ZPMaxX(frame);
+    const float bottom = ZPMaxY(frame);
+    placement.level = oversized;
+    if (!finite(frame.x) || !finite(frame.y) || !finite(right) || !finite(bottom))
+        return placement;
+    const double extent = std::max(double(frame.width), double(frame.height));
+    int level = 0;
+    while (level < levelCount && cellSize(level) < extent)
+        ++level;
+    // Rounding of the edges far from the origin can stretch a frame over a third cell;
+    // a coarser level takes it then.
+    for (; level < levelCount; ++level) {
+        placement.firstX = cellCoordinate(frame.x, level);
+        placement.firstY = cellCoordinate(frame.y, level);
+        placement.lastX = cellCoordinate(right, level);
+        placement.lastY = cellCoordinate(bottom, level);
+        if (placement.lastX - placement.firstX <= 1 && placement.lastY - placement.firstY <= 1) {
+            placement.level = level;
+            break;
+        }
+    }
+    return placement;
+}
+
+void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
+    item->level = int8_t(placement.level);
+    item->firstX = placement.firstX;
+    item->firstY = placement.firstY;
+    item->lastX = placement.lastX;
+    item->lastY = placement.lastY;
+    item->cellCount = 0;
+    if (placement.level < 0)
+        return;
+    const auto fileIn = [item](Cell& cell) {
+        cell.push_back(item);
+        item->cells[item->cellCount] = &cell;
+        item->slots[item->cellCount] = uint32_t(cell.size() - 1);
+        ++item->cellCount;
+    };
+    try {
+        if (placement.level == oversized) {
+            fileIn(oversized_);
+            return;
+        }
+        Level& level = levels_[placement.level];
+        for (int32_t y = placement.firstY; y <= placement.lastY; ++y)
+            for (int32_t x = placement.firstX; x <= placement.lastX; ++x)
+                fileIn(level[key(x, y)]);
+    } catch (...) {
+        unfile(item);
+        throw;
+    }
+}
+
+void ZPLayoutGrid::unfile(ZPLayoutGridItem* item) {
+    for (uint8_t i = 0; i < item->cellCount; ++i) {
+        Cell& cell = *item->cells[i];
+        const uint32_t slot = item->slots[i];
+        ZPLayoutGridItem* moved = cell.back();
+        if (moved != item) {
+            cell[slot] = moved;
+            for (uint8_t j = 0; j < moved->cellCount; ++j)
+                if (moved->cells[j] == &cell)
+                    moved->slots[j] = slot;
+        }
+        cell.pop_back();
+    }
+    // Empty cells leave their level, so that dragging leaves no trail of them behind.
+    if (item->level >= 0 && item->level < levelCount) {
+        Level& level = levels_[item->level];
+        for (uint8_t i = 0; i < item->cellCount; ++i) {
+            if (!item->cells[i]->empty())
+                continue;
+            const int32_t width = item->lastX - item->firstX + 1;
+            level.erase(key(item->firstX + i % width, item->firstY + i / width));
+        }
+    }
+    item->cellCount = 0;
+    item->level = -1;
+}
+
+void ZPLayoutGrid::insert(ZPLayoutGridItem* item, const ZPRect& frame) {
+    item->frame = frame;
+    item->visit = 0; // area queries stamp from 1 on
+    file(item, placementFor(frame));
+}
+
+void ZPLayoutGrid::update(ZPLayoutGridItem* item, const ZPRect& frame) {
+    item->frame = frame;
+    const Placement placement = placementFor(frame);
+    if (placement.level == item->level && placement.level != oversized &&
+        placement.firstX == item->firstX && placement.firstY == item->firstY &&
+        placement.lastX == item->lastX && placement.lastY == item->lastY)
+        return;
+    if (placement.level == oversized && item->level == oversized)
+        return;
+    unfile(item);
+    file(item, placement);
+}
+
+void ZPLayoutGrid::remove(ZPLayoutGridItem* item) {
+    unfile(item);
+}
+
+void ZPLayoutGrid::itemsAtPoint(ZPPoint point, std::vector<ZPLayoutGridItem*>& found) const {
+    for (int l = 0; l < levelCount; ++l) {
+        const Level& level = levels_[l];
+        if (level.empty())
+            continue;
+        const auto cell = level.find(key(cellCoordinate(point.x, l), cellCoordinate(point.y, l)));
+        if (cell == level.end())
+            continue;
+        for (ZPLayoutGridItem* item : cell->second)
+            if (ZPPointInRect(point, item->frame))
+                found.push_back(item);
+    }
+    for (ZPLayoutGridItem* item : oversized_)
+        if (ZPPointInRect(point, item->frame))
+            found.push_back(item);
+}
+
+void ZPLayoutGrid::collectFromCell(const Cell& cell, const ZPRect& area,
+                                   std::vector<ZPLayoutGridItem*>& found) {
+    for (ZPLayoutGridItem* item : cell) {
+        // An item in several cells is tested once.
+        if (item->visit == visit_)
+            continue;
+        item->visit = visit_;
+        if (ZPIntersectsRect(item->frame, area))
+            found.push_back(item);
+    }
+}
+
+void ZPLayoutGrid::itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*>& found) {
+    if (ZPIsEmptyRect(area))
+        return;
+    if (++visit_ == 0) {
+        // The stamp wrapped round: no item may keep one that could be taken as current.
+        for (Level& level : levels_)
+            for (auto& [key, cell] : level)
+                for (ZPLayoutGridItem* item : cell)
+                    item->visit = 0;
+        for (ZPLayoutGridItem* item : oversized_)
+            item->visit = 0;
+        visit_ = 1;
+    }
+    for (int l = 0; l < levelCount; ++l) {
+        const Level& level = levels_[l];
+        if (level.empty())
+            continue;
+        const int32_t firstX = cellCoordinate(area.x, l);
+        const int32_t firstY = cellCoordinate(area.y, l);
+        const int32_t lastX = cellCoordinate(ZPMaxX(area), l);
+        const int32_t lastY = cellCoordinate(ZPMaxY(area), l);
+        const double covered = (double(lastX) - firstX + 1) * (double(lastY) - firstY + 1);
+        if (covered > double(level.size())) {
+            // Fewer cells in use than under the area: visit those in use.
+            for (const auto& [cellKey, cell] : level) {
+                const auto x = int32_t(int64_t(cellKey >> 32) - (int64_t(1) << 30));
+                const auto y = int32_t(int64_t(cellKey & 0xffffffffu) - (int64_t(1) << 30));
+                if (x >= firstX && x <= lastX && y >= firstY && y <= lastY)
+                    collectFromCell(cell, area, found);
+            }
+            continue;
+        }
+        for (int32_t y = firstY; y <= lastY; ++y) {
+            for (int32_t x = firstX; x <= lastX; ++x) {
+                const auto cell = level.find(key(x, y));
+                if (cell != level.end())
+                    collectFromCell(cell->second, area, found);
+            }
+        }
+    }
+    collectFromCell(oversized_, area, found);
+}

@@ -1,0 +1,95 @@
+// The canvas's index for clicks and painting: a grid of square cells in several sizes.
+// An item is filed on the finest level whose cells are at least as large as its frame,
+// so it lies in at most two by two cells there, and moving it by a little mostly
+// changes nothing but its frame. A point query looks into one cell per level in use,
+// an area query into the cells the area covers (or into every cell of a level, when
+// that is fewer). Frames nearly as large as the float range and frames that are not
+// numbers sit on a list that every query scans.
+//
+// Plain records, standard library only. The grid never owns its items: whoever files
+// an item keeps it alive, in place, until it is removed.
+#pragma once
+
+#include "ZPGeometry.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class ZPLayoutGrid;
+
+// Embedded in (or the base of) the owner's record of an object.
+struct ZPLayoutGridItem {
+    // The frame the item is filed under; written by the grid.
+    ZPRect frame;
+
+private:
+    friend class ZPLayoutGrid;
+    using Cell = std::vector<ZPLayoutGridItem*>;
+    // The cells holding the item and its index in each; none while its frame is empty.
+    Cell* cells[4] = {};
+    uint32_t slots[4] = {};
+    uint8_t cellCount = 0;
+    int8_t level = -1;
+    // The cells' span on their level, first and last on each axis.
+    int32_t firstX = 0;
+    int32_t firstY = 0;
+    int32_t lastX = 0;
+    int32_t lastY = 0;
+    uint32_t visit = 0; // stamp of the last area query that met it
+};
+
+class ZPLayoutGrid {
+public:
+    ZPLayoutGrid();
+    ZPLayoutGrid(const ZPLayoutGrid&) = delete;
+    ZPLayoutGrid& operator=(const ZPLayoutGrid&) = delete;
+
+    // Files a new item under `frame`; an empty frame is kept but never met. Throws
+    // std::bad_alloc when no memory can be had, with the item not filed.
+    void insert(ZPLayoutGridItem* item, const ZPRect& frame);
+    // Files a filed item under its new frame; throws as insert does, with the item then
+    // kept but never met.
+    void update(ZPLayoutGridItem* item, const ZPRect& frame);
+    void remove(ZPLayoutGridItem* item);
+
+    // Appends every filed item whose frame contains `point` (ZPPointInRect), in no
+    // particular order.
+    void itemsAtPoint(ZPPoint point, std::vector<ZPLayoutGridItem*>& found) const;
+    // Appends every filed item whose frame intersects `area` (ZPIntersectsRect), each
+    // once, in no particular order.
+    void itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*>& found);
+
+private:
+    using Cell = ZPLayoutGridItem::Cell;
+    struct KeyHash {
+        std::size_t operator()(uint64_t key) const;
+    };
+    using Level = std::unordered_map<uint64_t, Cell, KeyHash>;
+
+    // Cells of the finest level are 16 units wide; each level doubles them, up to
+    // 2^31 units.
+    static constexpr int levelCount = 28;
+    static constexpr int oversized = levelCount;
+
+    // Where a frame goes: its level (or oversized) and the span of its cells there.
+    struct Placement {
+        int level = -1;
+        int32_t firstX = 0;
+        int32_t firstY = 0;
+        int32_t lastX = 0;
+        int32_t lastY = 0;
+    };
+    static Placement placementFor(const ZPRect& frame);
+    static int32_t cellCoordinate(float value, int level);
+    static uint64_t key(int32_t x, int32_t y);
+    void file(ZPLayoutGridItem* item, const Placement& placement);
+    void unfile(ZPLayoutGridItem* item);
+    void collectFromCell(const Cell& cell, const ZPRect& area,
+                         std::vector<ZPLayoutGridItem*>& found);
+
+    Level levels_[levelCount];
+    Cell oversized_;
+    uint32_t visit_ = 0;
+};
