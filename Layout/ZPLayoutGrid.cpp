@@ -86,7 +86,7 @@ void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
     const auto fileIn = [item](Cell& cell) {
         cell.push_back(item);
         item->cells[item->cellCount] = &cell;
-        item->slots[item->cellCount] = uint32_t(cell.size() - 1);
+        item->indexes[item->cellCount] = uint32_t(cell.size() - 1);
         ++item->cellCount;
     };
     try {
@@ -107,13 +107,13 @@ void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
 void ZPLayoutGrid::unfile(ZPLayoutGridItem* item) {
     for (uint8_t i = 0; i < item->cellCount; ++i) {
         Cell& cell = *item->cells[i];
-        const uint32_t slot = item->slots[i];
+        const uint32_t index = item->indexes[i];
         ZPLayoutGridItem* moved = cell.back();
         if (moved != item) {
-            cell[slot] = moved;
+            cell[index] = moved;
             for (uint8_t j = 0; j < moved->cellCount; ++j)
                 if (moved->cells[j] == &cell)
-                    moved->slots[j] = slot;
+                    moved->indexes[j] = index;
         }
         cell.pop_back();
     }

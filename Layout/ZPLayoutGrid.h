@@ -29,7 +29,7 @@ private:
     using Cell = std::vector<ZPLayoutGridItem*>;
     // The cells holding the item and its index in each; none while its frame is empty.
     Cell* cells[4] = {};
-    uint32_t slots[4] = {};
+    uint32_t indexes[4] = {};
     uint8_t cellCount = 0;
     int8_t level = -1;
     // The cells' span on their level, first and last on each axis.

@@ -1,33 +1,10 @@
-// The layout view: registry, selection, delegate, guides, invalidation and drawing.
+// The layout view: registry, selection, delegate and guides.
 #include "ZPLayoutView.h"
 
 #include "ZPLayoutUtilities.h"
 #include "ZPLayoutViewDelegate.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 #include <algorithm>
-
-namespace {
-
-// Fills a frame `width` wide just inside `rect` as four strips that never overlap, so a
-// translucent colour is applied once everywhere.
-void fillFrame(QPainter& painter, const ZPRect& rect, float width, const QColor& color) {
-    if (ZPIsEmptyRect(rect))
-        return;
-    const float w = std::min(width, rect.width * 0.5f);
-    const float h = std::min(width, rect.height * 0.5f);
-    const float innerHeight = rect.height - 2.0f * h;
-    painter.fillRect(QRectF(rect.x, rect.y, rect.width, h), color);
-    painter.fillRect(QRectF(rect.x, ZPMaxY(rect) - h, rect.width, h), color);
-    if (innerHeight > 0.0f) {
-        painter.fillRect(QRectF(rect.x, rect.y + h, w, innerHeight), color);
-        painter.fillRect(QRectF(ZPMaxX(rect) - w, rect.y + h, w, innerHeight), color);
-    }
-}
-
-} // namespace
 
 ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent), web_(ZPLayoutWebCreate()) {
     // Every point of an area is painted (background first), and arrow keys and
@@ -37,106 +14,203 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent), web_(ZPLayoutWebC
 }
 
 ZPLayoutView::~ZPLayoutView() {
-    for (ZPLayoutNode* node : registrationOrder_) {
-        ZPLayoutWebRemoveNode(node, web_);
-        ZPLayoutNodeDestroy(node);
+    for (Registration* registration : drawingOrder_) {
+        if (registration == nullptr)
+            continue;
+        ZPLayoutWebRemoveNode(registration->node, web_);
+        ZPLayoutNodeDestroy(registration->node);
     }
-    registrationOrder_.clear();
-    objectNodes_.clear();
+    drawingOrder_.clear();
+    registry_.clear();
     ZPLayoutWebDestroy(web_);
 }
 
 // --- Registry ---
 
+ZPLayoutView::Registration* ZPLayoutView::registerObject(std::shared_ptr<ZPObject> object,
+                                                         const ZPRect& frame) {
+    ZPObject* identity = object.get();
+    ZPLayoutNode* node = ZPLayoutNodeCreate(std::move(object));
+    ZPLayoutNodeSetFrame(node, frame);
+    Registration& registration = registry_[identity];
+    registration.node = node;
+    grid_.insert(&registration, ZPLayoutNodeFrame(node));
+    return &registration;
+}
+
+void ZPLayoutView::fileInWeb(const std::vector<Registration*>& added) {
+    // One at a time a node walks from where the last walk stopped; many at once are
+    // merged in, so that a whole file does not cross the web once per control.
+    if (added.size() == 1) {
+        ZPLayoutWebInsertNode(added[0]->node, web_);
+        return;
+    }
+    std::vector<ZPLayoutNode*> nodes;
+    nodes.reserve(added.size());
+    for (const Registration* registration : added)
+        nodes.push_back(registration->node);
+    ZPLayoutWebInsertNodes(nodes.data(), nodes.size(), web_);
+}
+
 void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
     ZPObject* identity = object.get();
     if (identity == nullptr || isObjectRegistered(identity))
         return;
-    ZPLayoutNode* node = ZPLayoutNodeCreate(std::move(object));
-    ZPLayoutNodeSetFrame(node, delegateFrame(identity));
-    ZPLayoutWebInsertNode(node, web_);
-    objectNodes_.emplace(identity, node);
-    registrationOrder_.push_back(node);
+    Registration* registration = registerObject(std::move(object), delegateFrame(identity));
+    fileInWeb({registration});
+    registration->position = drawingOrder_.size();
+    drawingOrder_.push_back(registration);
     setNeedsDisplayInRect(delegateFrame(identity));
 }
 
 void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects) {
-    for (const std::shared_ptr<ZPObject>& object : objects)
-        addObject(object);
-}
-
-void ZPLayoutView::insertNodeAt(size_t index, std::shared_ptr<ZPObject> object) {
-    ZPObject* identity = object.get();
-    ZPLayoutNode* node = ZPLayoutNodeCreate(std::move(object));
-    ZPLayoutNodeSetFrame(node, delegateFrame(identity));
-    ZPLayoutWebInsertNode(node, web_);
-    objectNodes_.emplace(identity, node);
-    index = std::min(index, registrationOrder_.size());
-    registrationOrder_.insert(registrationOrder_.begin() + std::ptrdiff_t(index), node);
-    setNeedsDisplayInRect(ZPLayoutNodeFrame(node));
+    std::vector<Registration*> added;
+    added.reserve(objects.size());
+    for (const std::shared_ptr<ZPObject>& object : objects) {
+        if (object == nullptr || isObjectRegistered(object.get()))
+            continue;
+        Registration* registration = registerObject(object, delegateFrame(object.get()));
+        registration->position = drawingOrder_.size();
+        drawingOrder_.push_back(registration);
+        added.push_back(registration);
+    }
+    if (added.empty())
+        return;
+    fileInWeb(added);
+    for (const Registration* registration : added)
+        setNeedsDisplayInRect(ZPLayoutNodeFrame(registration->node));
 }
 
 void ZPLayoutView::insertObjectsAtIndexes(
     const std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>>& objects) {
-    // Ascending positions: each lands where it belongs once the earlier ones are in.
+    closeDrawingOrderGaps();
+    // One merge: each new object goes where inserting them one by one, in the order
+    // given, would put it (past the end: at the end).
+    std::vector<Registration*> order;
+    order.reserve(drawingOrder_.size() + objects.size());
+    std::vector<Registration*> added;
+    size_t kept = 0;
     for (const auto& [index, object] : objects) {
         if (object == nullptr || isObjectRegistered(object.get()))
             continue;
-        insertNodeAt(index, object);
+        while (order.size() < index && kept < drawingOrder_.size())
+            order.push_back(drawingOrder_[kept++]);
+        Registration* registration = registerObject(object, delegateFrame(object.get()));
+        order.push_back(registration);
+        added.push_back(registration);
     }
-}
-
-void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
-    for (ZPObject* object : objects)
-        removeObject(object);
-}
-
-void ZPLayoutView::removeObject(ZPObject* object) {
-    const auto found = objectNodes_.find(object);
-    if (found == objectNodes_.end())
+    if (added.empty())
         return;
-    ZPLayoutNode* node = found->second;
-    setNeedsDisplayInRect(ZPLayoutNodeFrame(node));
-    selectedObjects_.erase(std::remove(selectedObjects_.begin(), selectedObjects_.end(), object),
-                           selectedObjects_.end());
-    objectNodes_.erase(found);
-    registrationOrder_.erase(std::find(registrationOrder_.begin(), registrationOrder_.end(), node));
+    order.insert(order.end(), drawingOrder_.begin() + std::ptrdiff_t(kept), drawingOrder_.end());
+    drawingOrder_ = std::move(order);
+    for (size_t i = 0; i < drawingOrder_.size(); ++i)
+        drawingOrder_[i]->position = i;
+    fileInWeb(added);
+    for (const Registration* registration : added)
+        setNeedsDisplayInRect(ZPLayoutNodeFrame(registration->node));
+}
+
+void ZPLayoutView::unregister(ZPObject* object, Registration& registration) {
+    ZPLayoutNode* node = registration.node;
+    grid_.remove(&registration);
+    drawingOrder_[registration.position] = nullptr;
+    ++drawingOrderGaps_;
+    registry_.erase(object);
     ZPLayoutWebRemoveNode(node, web_);
     // May destroy the object when the node held the last reference.
     ZPLayoutNodeDestroy(node);
 }
 
-void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame) {
-    const auto found = objectNodes_.find(object);
-    if (found == objectNodes_.end())
+void ZPLayoutView::closeDrawingOrderGaps() {
+    if (drawingOrderGaps_ == 0)
         return;
-    setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second));
-    ZPLayoutNodeSetFrame(found->second, frame);
+    drawingOrder_.erase(std::remove(drawingOrder_.begin(), drawingOrder_.end(), nullptr),
+                        drawingOrder_.end());
+    for (size_t i = 0; i < drawingOrder_.size(); ++i)
+        drawingOrder_[i]->position = i;
+    drawingOrderGaps_ = 0;
+}
+
+void ZPLayoutView::removeObject(ZPObject* object) {
+    const auto found = registry_.find(object);
+    if (found == registry_.end())
+        return;
+    setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second.node));
+    selection_.remove(object);
+    unregister(object, found->second);
+    if (2 * drawingOrderGaps_ > drawingOrder_.size())
+        closeDrawingOrderGaps();
+}
+
+void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
+    // As with removeObject, an object that is not registered keeps its selection.
+    std::vector<ZPObject*> registered;
+    registered.reserve(objects.size());
+    for (ZPObject* object : objects)
+        if (isObjectRegistered(object))
+            registered.push_back(object);
+    selection_.removeEach(registered);
+    for (ZPObject* object : registered) {
+        const auto found = registry_.find(object); // gone when listed twice
+        if (found == registry_.end())
+            continue;
+        setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second.node));
+        unregister(object, found->second);
+    }
+    if (2 * drawingOrderGaps_ > drawingOrder_.size())
+        closeDrawingOrderGaps();
+}
+
+void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame) {
+    const auto found = registry_.find(object);
+    if (found == registry_.end())
+        return;
+    Registration& registration = found->second;
+    setNeedsDisplayInRect(ZPLayoutNodeFrame(registration.node));
+    ZPLayoutNodeSetFrame(registration.node, frame);
+    grid_.update(&registration, ZPLayoutNodeFrame(registration.node));
     setNeedsDisplayInRect(frame);
 }
 
 bool ZPLayoutView::isObjectRegistered(ZPObject* object) const {
-    return objectNodes_.find(object) != objectNodes_.end();
+    return registry_.find(object) != registry_.end();
 }
 
 std::vector<ZPObject*> ZPLayoutView::registeredObjects() const {
     std::vector<ZPObject*> objects;
-    objects.reserve(registrationOrder_.size());
-    for (const ZPLayoutNode* node : registrationOrder_)
-        objects.push_back(node->object.get());
+    objects.reserve(registry_.size());
+    for (const Registration* registration : drawingOrder_)
+        if (registration != nullptr)
+            objects.push_back(registration->node->object.get());
     return objects;
 }
 
 ZPRect ZPLayoutView::nodeFrameForObject(ZPObject* object) const {
-    const auto found = objectNodes_.find(object);
-    return found == objectNodes_.end() ? ZPRect{} : ZPLayoutNodeFrame(found->second);
+    const auto found = registry_.find(object);
+    return found == registry_.end() ? ZPRect{} : ZPLayoutNodeFrame(found->second.node);
+}
+
+ZPLayoutView::Registration* ZPLayoutView::registrationAtPoint(ZPPoint point) const {
+    std::vector<ZPLayoutGridItem*> found;
+    grid_.itemsAtPoint(point, found);
+    Registration* topmost = nullptr;
+    for (ZPLayoutGridItem* item : found) {
+        auto* registration = static_cast<Registration*>(item);
+        if (topmost == nullptr || registration->position > topmost->position)
+            topmost = registration;
+    }
+    return topmost;
+}
+
+ZPObject* ZPLayoutView::objectAtPoint(ZPPoint point) const {
+    const Registration* registration = registrationAtPoint(point);
+    return registration != nullptr ? registration->node->object.get() : nullptr;
 }
 
 // --- Selection ---
 
 bool ZPLayoutView::isObjectSelected(ZPObject* object) const {
-    return std::find(selectedObjects_.begin(), selectedObjects_.end(), object) !=
-           selectedObjects_.end();
+    return selection_.contains(object);
 }
 
 void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool extend) {
@@ -144,26 +218,25 @@ void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool exten
         return;
     if (!extend)
         deselectAllObjects();
-    selectedObjects_.push_back(object);
+    selection_.append(object);
     setNeedsDisplayInRect(delegateFrame(object));
 }
 
 void ZPLayoutView::deselectObject(ZPObject* object) {
     if (object == nullptr)
         return;
-    selectedObjects_.erase(std::remove(selectedObjects_.begin(), selectedObjects_.end(), object),
-                           selectedObjects_.end());
+    selection_.remove(object);
     setNeedsDisplayInRect(delegateFrame(object));
 }
 
 void ZPLayoutView::deselectAllObjects() {
-    for (ZPObject* object : selectedObjects_)
+    for (ZPObject* object : selection_.objects())
         setNeedsDisplayInRect(delegateFrame(object));
-    selectedObjects_.clear();
+    selection_.clear();
 }
 
 void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {
-    if (objects == selectedObjects_)
+    if (objects == selection_.objects())
         return;
     deselectAllObjects();
     for (ZPObject* object : objects)
@@ -171,7 +244,7 @@ void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {
 }
 
 int32_t ZPLayoutView::numberOfSelectedObjects() const {
-    return static_cast<int32_t>(selectedObjects_.size());
+    return static_cast<int32_t>(selection_.size());
 }
 
 // --- Delegate ---
@@ -205,69 +278,4 @@ bool ZPLayoutView::showsHorizontalGuide() const {
 void ZPLayoutView::setShowsHorizontalGuide(bool shows) {
     flags_ =
         shows ? (flags_ | ZPShowsHorizontalGuide) : (flags_ & ~uint32_t(ZPShowsHorizontalGuide));
-}
-
-// --- Invalidation and drawing ---
-
-void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
-    if (ZPIsEmptyRect(rect))
-        return;
-    update(ZPQRectFromRect(rect).toAlignedRect());
-}
-
-void ZPLayoutView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect area = event->rect();
-    drawRect(
-        ZPMakeRect(float(area.x()), float(area.y()), float(area.width()), float(area.height())),
-        painter);
-}
-
-void ZPLayoutView::drawRect(const ZPRect& area, QPainter& painter) {
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(ZPQRectFromRect(area), palette().color(QPalette::Window));
-    painter.restore();
-
-    for (ZPLayoutNode* node : registrationOrder_) {
-        const ZPRect frame = ZPLayoutNodeFrame(node);
-        if (!ZPIntersectsRect(frame, area))
-            continue;
-        ZPObject* object = node->object.get();
-        if (delegate_ != nullptr) {
-            // The delegate's painter settings must not leak into the marks or the next
-            // object.
-            painter.save();
-            delegate_->drawObjectClipRect(object, area, painter);
-            painter.restore();
-        }
-        if (isObjectSelected(object))
-            drawSelectionMarks(frame, painter);
-    }
-
-    if (dragOperation_ == ZPDragSelect)
-        drawSelectionBox(painter);
-}
-
-void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, QPainter& painter) {
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    QColor highlight = palette().color(QPalette::Highlight);
-    highlight.setAlphaF(0.65f);
-    painter.fillRect(ZPQRectFromRect(frame), highlight);
-    // Stands in for the keyboard focus indicator colour: the highlight, darker, so the
-    // outline stands out against the translucent fill.
-    fillFrame(painter, frame, 2.5f, palette().color(QPalette::Highlight).darker(150));
-    painter.restore();
-}
-
-void ZPLayoutView::drawSelectionBox(QPainter& painter) {
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    QColor highlight = palette().color(QPalette::Highlight);
-    highlight.setAlphaF(0.5f);
-    painter.fillRect(ZPQRectFromRect(selectionBox_), highlight);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    fillFrame(painter, selectionBox_, 1.0f, QColor::fromRgbF(0.833f, 0.833f, 0.833f, 1.0f));
-    painter.restore();
 }

@@ -1,15 +1,18 @@
 // A canvas for rectangular objects whose frames its delegate owns. It keeps a
-// registry of the objects it shows (filed in a layout web for hit testing), an
-// ordered selection, draws the objects through its delegate with selection marks
-// over them, and lets the user select, move, resize and delete objects with the
-// mouse and the keyboard.
+// registry of the objects it shows (each with a node in a layout web, and filed in a
+// grid that answers clicks and painting), an ordered selection, draws the objects
+// through its delegate with selection marks over them, and lets the user select, move,
+// resize and delete objects with the mouse and the keyboard.
 #pragma once
 
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
 #include "ZPGeometryQt.h"
+#include "ZPLayoutGrid.h"
+#include "ZPLayoutSelection.h"
 #include "ZPObject.h"
 
+#include <QRect>
 #include <QRectF>
 #include <QWidget>
 
@@ -89,6 +92,9 @@ public:
     // way the view learns of a frame change; ignored for objects not registered.
     void noteObjectChangedFrame(ZPObject* object, const ZPRect& frame);
     bool isObjectRegistered(ZPObject* object) const;
+    // What a click at `point` meets: the topmost registered object (the last in drawing
+    // order) whose node frame contains the point (ZPPointInRect), or null.
+    ZPObject* objectAtPoint(ZPPoint point) const;
     // The registered objects in registration order (the drawing order: later on top).
     std::vector<ZPObject*> registeredObjects() const;
     // The frame the view last recorded for a registered object (what hit testing and
@@ -105,7 +111,7 @@ public:
     void setSelectedObjects(const std::vector<ZPObject*>& objects);
     int32_t numberOfSelectedObjects() const;
     // The selection itself, in the order objects were added to it.
-    const std::vector<ZPObject*>& selectedObjects() const { return selectedObjects_; }
+    const std::vector<ZPObject*>& selectedObjects() const { return selection_.objects(); }
 
     // Not owned. setDelegate ignores a delegate that does not respond to frameForObject,
     // null included, so once set a delegate is replaced but never cleared.
@@ -148,6 +154,8 @@ public:
 
 protected:
     // Marks a rectangle for redrawing; every invalidation of the view goes through here.
+    // The rectangles of one event are gathered into a few and handed to Qt together,
+    // at the end of the event (or, outside one, when control returns to the event loop).
     virtual void setNeedsDisplayInRect(const ZPRect& rect);
 
     void paintEvent(QPaintEvent* event) override;
@@ -164,16 +172,38 @@ private:
     void resizeClickedObject(ZPPoint location);
     void deleteSelectedObjects();
     void selectObjectsInBox(bool extend);
-    void insertNodeAt(size_t index, std::shared_ptr<ZPObject> object);
+
+    // One registered object: its node in the web, its place in the drawing order, and
+    // its entry in the grid, filed under the node's frame.
+    struct Registration : ZPLayoutGridItem {
+        ZPLayoutNode* node = nullptr;
+        size_t position = 0; // index in drawingOrder_
+    };
+    Registration* registrationAtPoint(ZPPoint point) const;
+    Registration* registerObject(std::shared_ptr<ZPObject> object, const ZPRect& frame);
+    void fileInWeb(const std::vector<Registration*>& added);
+    void unregister(ZPObject* object, Registration& registration);
+    void closeDrawingOrderGaps();
+    // The registrations whose node frames meet any of `areas`, in drawing order.
+    std::vector<Registration*> registrationsMeeting(const std::vector<ZPRect>& areas);
+
+    void flushInvalidation();
+    void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
     void drawSelectionMarks(const ZPRect& frame, QPainter& painter);
     void drawSelectionBox(QPainter& painter);
 
     ZPLayoutViewDelegate* delegate_ = nullptr;
-    std::vector<ZPObject*> selectedObjects_;
-    // Lookup by identity, plus the registration order for drawing and teardown.
-    std::unordered_map<ZPObject*, ZPLayoutNode*> objectNodes_;
-    std::vector<ZPLayoutNode*> registrationOrder_;
+    ZPLayoutSelection selection_;
+    // Lookup by identity (node-based: a registration stays where it is until erased).
+    std::unordered_map<ZPObject*, Registration> registry_;
+    // The drawing order; a removal leaves a gap (null), closed once gaps are half of it.
+    std::vector<Registration*> drawingOrder_;
+    size_t drawingOrderGaps_ = 0;
     ZPLayoutWeb* web_ = nullptr;
+    ZPLayoutGrid grid_;
+    // Invalidated rectangles not yet handed to Qt, at most a few.
+    std::vector<QRect> dirtyRects_;
+    bool flushQueued_ = false;
     uint32_t flags_ = 0;
     ZPPoint guideConvergencePoint_;
     ZPDragOperation dragOperation_ = ZPDragNone;

@@ -24,8 +24,9 @@ void ZPLayoutView::postSelectionDidChange() {
 void ZPLayoutView::mouseDown(const ZPEvent& event) {
     ++gestureSerial_;
     const ZPPoint p = event.location;
-    ZPLayoutNode* node = ZPLayoutWebNodeAtPoint(web_, p);
-    ZPObject* hit = node != nullptr ? node->object.get() : nullptr;
+    // The object the user sees at the point: the topmost one.
+    const Registration* registration = registrationAtPoint(p);
+    ZPObject* hit = registration != nullptr ? registration->node->object.get() : nullptr;
 
     if (event.hasCommand()) {
         if (hit != nullptr) {
@@ -53,7 +54,7 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
             dragOperation_ = ZPDragNone;
             return;
         }
-        const ZPRect f = ZPLayoutNodeFrame(node);
+        const ZPRect f = ZPLayoutNodeFrame(registration->node);
         if (ZPPointInRect(p, ZPInsetRect(f, edgeBand, edgeBand))) {
             dragOperation_ = ZPDragMove;
             return;
@@ -80,7 +81,7 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
         if ((flags_ & ZPResizeTop) && (flags_ & ZPResizeBottom))
             flags_ &= ~uint32_t(toTop < toBottom ? ZPResizeBottom : ZPResizeTop);
         return;
-    } else if (!selectedObjects_.empty()) {
+    } else if (!selection_.empty()) {
         postSelectionIsChanging();
         deselectAllObjects();
         postSelectionDidChange();
@@ -131,14 +132,13 @@ void ZPLayoutView::mouseUp(const ZPEvent& event) {
 
 void ZPLayoutView::selectObjectsInBox(bool extend) {
     // What the box meets, in drawing order; with Command added to the selection.
-    std::vector<ZPObject*> selection = extend ? selectedObjects_ : std::vector<ZPObject*>{};
-    for (const ZPLayoutNode* node : registrationOrder_) {
-        ZPObject* object = node->object.get();
-        if (ZPIntersectsRect(ZPLayoutNodeFrame(node), selectionBox_) &&
-            !(extend && isObjectSelected(object)))
+    std::vector<ZPObject*> selection = extend ? selection_.objects() : std::vector<ZPObject*>{};
+    for (const Registration* registration : registrationsMeeting({selectionBox_})) {
+        ZPObject* object = registration->node->object.get();
+        if (!(extend && isObjectSelected(object)))
             selection.push_back(object);
     }
-    if (selection == selectedObjects_)
+    if (selection == selection_.objects())
         return;
     postSelectionIsChanging();
     setSelectedObjects(selection);
@@ -178,7 +178,7 @@ void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
         return;
     const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     // A copy: the delegate's answers may change the selection under the walk.
-    const std::vector<ZPObject*> objects = selectedObjects_;
+    const std::vector<ZPObject*> objects = selection_.objects();
     delegate_->layoutViewWillSetFrames();
     for (ZPObject* object : objects) {
         const ZPRect moved = ZPOffsetRect(delegate_->frameForObject(object), dx, dy);
@@ -239,7 +239,7 @@ void ZPLayoutView::resizeClickedObject(ZPPoint p) {
 }
 
 void ZPLayoutView::deleteSelectedObjects() {
-    const std::vector<ZPObject*> objects = selectedObjects_;
+    const std::vector<ZPObject*> objects = selection_.objects();
     if (objects.empty())
         return;
     const bool asks = delegate_ != nullptr && delegate_->respondsToShouldDeleteObject();
@@ -301,6 +301,7 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
     leftButtonDown_ = true;
     lastMousePosition_ = wholeUnits(event->position());
     mouseDown(translateMouseEvent(event));
+    flushInvalidation();
     event->accept();
 }
 
@@ -315,6 +316,7 @@ void ZPLayoutView::mouseMoveEvent(QMouseEvent* event) {
     e.deltaY = float(position.y() - lastMousePosition_.y());
     lastMousePosition_ = position;
     mouseDragged(e);
+    flushInvalidation();
     event->accept();
 }
 
@@ -325,6 +327,7 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
     }
     leftButtonDown_ = false;
     mouseUp(translateMouseEvent(event));
+    flushInvalidation();
     event->accept();
 }
 
@@ -351,6 +354,7 @@ void ZPLayoutView::keyPressEvent(QKeyEvent* event) {
         break;
     }
     keyDown(ZPEvent::key(code, modifierFlags(event->modifiers())));
+    flushInvalidation();
     // Every key is handled here, the unknown ones by doing nothing.
     event->accept();
 }

@@ -90,7 +90,9 @@ private slots:
     void resizeKeepsObjectsVisible_data();
     void resizeKeepsObjectsVisible();
     void storedNegativeFrameIsLeftAlone();
-    void clickOnAnObjectBehindTheCursorFindsIt();
+    void clickSelectsTheTopmostObject_data();
+    void clickSelectsTheTopmostObject();
+    void clickFindsAnObjectWhateverWasClickedBefore();
     void selectionNotificationsWrapTheChange();
     void boxDragSelectsWhatItMeets();
     void moveStepsUseTheDelegatesCurrentFrame();
@@ -404,8 +406,11 @@ void TestZPLayoutViewEditing::edgeBand_data() {
                                               << "RB";
     QTest::newRow("top-left corner") << 10.0f << 10.0f << "resize"
                                      << "LT";
-    QTest::newRow("right edge itself belongs to the object") << 110.0f << 30.0f << "resize"
-                                                             << "R";
+    // Clicks follow the half-open rule: the right and bottom edges lie outside.
+    QTest::newRow("right edge itself is outside the object") << 110.0f << 30.0f << "select"
+                                                             << "";
+    QTest::newRow("last unit before the bottom edge") << 50.0f << 59.5f << "resize"
+                                                      << "B";
 }
 
 void TestZPLayoutViewEditing::edgeBand() {
@@ -463,9 +468,6 @@ void TestZPLayoutViewEditing::resizeKeepsObjectsVisible_data() {
         << low << ZPMakePoint(30, 103) << "B" << ZPMakePoint(30, 90) << ZPMakeRect(10, 100, 40, 1);
     QTest::newRow("low, click near the top edge takes the top edge")
         << low << ZPMakePoint(30, 101) << "T" << ZPMakePoint(30, 90) << ZPMakeRect(10, 90, 40, 16);
-    QTest::newRow("zero size grows from its right and bottom")
-        << ZPMakeRect(300, 200, 0, 0) << ZPMakePoint(300, 200) << "RB" << ZPMakePoint(290, 190)
-        << ZPMakeRect(300, 200, 1, 1);
 }
 
 void TestZPLayoutViewEditing::resizeKeepsObjectsVisible() {
@@ -504,9 +506,82 @@ void TestZPLayoutViewEditing::storedNegativeFrameIsLeftAlone() {
     QVERIFY(setFrames(canvas.delegate).isEmpty());
 }
 
-void TestZPLayoutViewEditing::clickOnAnObjectBehindTheCursorFindsIt() {
-    // After the miss at (5, 5) the web's cursor sits on A's left edge at x = 10, and B's
-    // entries all lie beyond it: the click at x = 10 must still find B.
+void TestZPLayoutViewEditing::clickSelectsTheTopmostObject_data() {
+    QTest::addColumn<QString>("objects"); // "name x y w h", in drawing order
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("selection");
+
+    const QString pair = "A 0 0 100 100; B 50 50 100 100";
+    QTest::newRow("overlap: the one drawn last") << pair << "down 75 75"
+                                                 << "B"
+                                                 << "B";
+    QTest::newRow("overlap: whatever was clicked before")
+        << pair << "down 25 25; up 25 25; down 75 75"
+        << "B"
+        << "B";
+    QTest::newRow("overlap: the one below where only it lies")
+        << pair << "down 75 75; up 75 75; down 25 25"
+        << "A"
+        << "A";
+    QTest::newRow("Command-click toggles the topmost") << pair << "cmddown 75 75"
+                                                       << "B"
+                                                       << "B";
+    QTest::newRow("an object hidden under another is not reached") << "A 10 10 20 20; C 0 0 100 100"
+                                                                   << "down 15 15"
+                                                                   << "C"
+                                                                   << "C";
+    QTest::newRow("drawn first, then on top again after re-registration")
+        << "A 0 0 100 100; B 50 50 100 100; -A; +A"
+        << "down 75 75"
+        << "A"
+        << "A";
+    QTest::newRow("right edge is outside") << "A 0 0 100 100"
+                                           << "down 100 50"
+                                           << "-"
+                                           << "";
+    QTest::newRow("bottom edge is outside") << "A 0 0 100 100"
+                                            << "down 50 100"
+                                            << "-"
+                                            << "";
+    QTest::newRow("top-left corner is inside") << "A 0 0 100 100"
+                                               << "down 0 0"
+                                               << "A"
+                                               << "A";
+    QTest::newRow("zero size is never hit") << "A 300 200 0 0"
+                                            << "down 300 200"
+                                            << "-"
+                                            << "";
+    QTest::newRow("a moved object is hit where it went")
+        << "A 0 0 10 10; B 200 200 10 10"
+        << "down 5 5; drag 205 205 200 200; up 205 205; "
+           "down 205 205"
+        << "B"
+        << "B";
+}
+
+void TestZPLayoutViewEditing::clickSelectsTheTopmostObject() {
+    QFETCH(QString, objects);
+    QFETCH(QString, events);
+    Canvas canvas;
+    // "name x y w h" registers, "-name" unregisters, "+name" registers again on top.
+    for (const QString& step : objects.split(';', Qt::SkipEmptyParts)) {
+        const QStringList w = step.split(' ', Qt::SkipEmptyParts);
+        if (w.at(0).startsWith('-'))
+            canvas.view.removeObject(canvas[w.at(0).mid(1)]);
+        else if (w.at(0).startsWith('+'))
+            canvas.view.addObject(canvas.objects.at(w.at(0).mid(1)));
+        else
+            canvas.add(w.at(0), ZPMakeRect(w.at(1).toFloat(), w.at(2).toFloat(), w.at(3).toFloat(),
+                                           w.at(4).toFloat()));
+    }
+    runEvents(canvas.view, events);
+    QTEST(canvas.delegate.name(canvas.view.clickedObject()).replace("?", "-"), "clicked");
+    QTEST(canvas.selection(), "selection");
+}
+
+void TestZPLayoutViewEditing::clickFindsAnObjectWhateverWasClickedBefore() {
+    // A miss at (5, 5), then a click on B at the very x where A starts: B is found.
     Canvas canvas;
     canvas.add("A", ZPMakeRect(10, 0, 10, 10));
     canvas.add("B", ZPMakeRect(10, 50, 10, 10));

@@ -1,0 +1,188 @@
+// The layout view's invalidation and drawing: invalidated rectangles are gathered into
+// a few per event, and painting asks the grid which objects meet the area instead of
+// looking at every registered object.
+#include "ZPLayoutView.h"
+
+#include "ZPLayoutUtilities.h"
+#include "ZPLayoutViewDelegate.h"
+
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Gathered rectangles per event at the most: enough to keep apart the places a move
+// touches at once (a cluster dragged, a distant object deselected), few enough that Qt
+// and the painter's clip stay simple.
+constexpr size_t dirtyRectLimit = 4;
+
+// Beyond this many rectangles a paint region is painted as its bounding rectangle.
+constexpr int paintRectLimit = 16;
+
+// Fills a frame `width` wide just inside `rect` as four strips that never overlap, so a
+// translucent colour is applied once everywhere.
+void fillFrame(QPainter& painter, const ZPRect& rect, float width, const QColor& color) {
+    if (ZPIsEmptyRect(rect))
+        return;
+    const float w = std::min(width, rect.width * 0.5f);
+    const float h = std::min(width, rect.height * 0.5f);
+    const float innerHeight = rect.height - 2.0f * h;
+    painter.fillRect(QRectF(rect.x, rect.y, rect.width, h), color);
+    painter.fillRect(QRectF(rect.x, ZPMaxY(rect) - h, rect.width, h), color);
+    if (innerHeight > 0.0f) {
+        painter.fillRect(QRectF(rect.x, rect.y + h, w, innerHeight), color);
+        painter.fillRect(QRectF(ZPMaxX(rect) - w, rect.y + h, w, innerHeight), color);
+    }
+}
+
+ZPRect rectFromQRect(const QRect& r) {
+    return ZPMakeRect(float(r.x()), float(r.y()), float(r.width()), float(r.height()));
+}
+
+qint64 area(const QRect& r) {
+    return qint64(r.width()) * qint64(r.height());
+}
+
+} // namespace
+
+// --- Invalidation ---
+
+void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
+    if (ZPIsEmptyRect(rect))
+        return;
+    // Only what the widget covers can be repainted; a frame far off (or not a number)
+    // needs no update and must not reach QRect's integers.
+    const double left = std::max(double(rect.x), 0.0);
+    const double top = std::max(double(rect.y), 0.0);
+    const double right = std::min(double(rect.x) + double(rect.width), double(width()));
+    const double bottom = std::min(double(rect.y) + double(rect.height), double(height()));
+    if (!(right > left && bottom > top))
+        return;
+    const QRect r = QRectF(left, top, right - left, bottom - top).toAlignedRect();
+    for (const QRect& dirty : dirtyRects_)
+        if (dirty.contains(r))
+            return;
+    if (dirtyRects_.size() < dirtyRectLimit) {
+        dirtyRects_.push_back(r);
+    } else {
+        // Merged into the rectangle it enlarges least.
+        QRect* best = &dirtyRects_[0];
+        qint64 bestGrowth = area(best->united(r)) - area(*best);
+        for (QRect& dirty : dirtyRects_) {
+            const qint64 growth = area(dirty.united(r)) - area(dirty);
+            if (growth < bestGrowth) {
+                best = &dirty;
+                bestGrowth = growth;
+            }
+        }
+        *best = best->united(r);
+    }
+    if (!flushQueued_) {
+        // Changes made outside an event handler of the view reach Qt once control is
+        // back in the event loop.
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushQueued_ = false;
+                flushInvalidation();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void ZPLayoutView::flushInvalidation() {
+    for (const QRect& r : dirtyRects_)
+        update(r);
+    dirtyRects_.clear();
+}
+
+// --- Drawing ---
+
+void ZPLayoutView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    std::vector<ZPRect> areas;
+    if (region.rectCount() > paintRectLimit) {
+        areas.push_back(rectFromQRect(region.boundingRect()));
+    } else {
+        for (const QRect& r : region)
+            areas.push_back(rectFromQRect(r));
+    }
+    drawAreas(areas, painter);
+}
+
+void ZPLayoutView::drawRect(const ZPRect& area, QPainter& painter) {
+    drawAreas({area}, painter);
+}
+
+std::vector<ZPLayoutView::Registration*>
+ZPLayoutView::registrationsMeeting(const std::vector<ZPRect>& areas) {
+    std::vector<ZPLayoutGridItem*> found;
+    for (const ZPRect& area : areas)
+        grid_.itemsInRect(area, found);
+    std::vector<Registration*> registrations;
+    registrations.reserve(found.size());
+    for (ZPLayoutGridItem* item : found)
+        registrations.push_back(static_cast<Registration*>(item));
+    std::sort(
+        registrations.begin(), registrations.end(),
+        [](const Registration* a, const Registration* b) { return a->position < b->position; });
+    // An object meeting several areas was found once for each.
+    registrations.erase(std::unique(registrations.begin(), registrations.end()),
+                        registrations.end());
+    return registrations;
+}
+
+void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter) {
+    ZPRect bounds;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const ZPRect& area : areas) {
+        painter.fillRect(ZPQRectFromRect(area), palette().color(QPalette::Window));
+        bounds = ZPUnionRect(bounds, area);
+    }
+    painter.restore();
+
+    for (const Registration* registration : registrationsMeeting(areas)) {
+        ZPObject* object = registration->node->object.get();
+        if (delegate_ != nullptr) {
+            // The delegate's painter settings must not leak into the marks or the next
+            // object. It is given the whole area being drawn.
+            painter.save();
+            delegate_->drawObjectClipRect(object, bounds, painter);
+            painter.restore();
+        }
+        if (selection_.contains(object))
+            drawSelectionMarks(registration->frame, painter);
+    }
+
+    if (dragOperation_ == ZPDragSelect)
+        drawSelectionBox(painter);
+}
+
+void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, QPainter& painter) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QColor highlight = palette().color(QPalette::Highlight);
+    highlight.setAlphaF(0.65f);
+    painter.fillRect(ZPQRectFromRect(frame), highlight);
+    // Stands in for the keyboard focus indicator colour: the highlight, darker, so the
+    // outline stands out against the translucent fill.
+    fillFrame(painter, frame, 2.5f, palette().color(QPalette::Highlight).darker(150));
+    painter.restore();
+}
+
+void ZPLayoutView::drawSelectionBox(QPainter& painter) {
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QColor highlight = palette().color(QPalette::Highlight);
+    highlight.setAlphaF(0.5f);
+    painter.fillRect(ZPQRectFromRect(selectionBox_), highlight);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    fillFrame(painter, selectionBox_, 1.0f, QColor::fromRgbF(0.833f, 0.833f, 0.833f, 1.0f));
+    painter.restore();
+}
