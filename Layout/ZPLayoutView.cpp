@@ -96,7 +96,8 @@ void ZPLayoutView::insertObjectsAtIndexes(
         while (order.size() < index && kept < drawingOrder_.size())
             order.push_back(drawingOrder_[kept++]);
         Registration* registration = registerObject(object, delegateFrame(object.get()));
-        order.push_back(registration);
+        // A position that is not ascending goes where it says all the same.
+        order.insert(order.begin() + std::ptrdiff_t(std::min(index, order.size())), registration);
         added.push_back(registration);
     }
     if (added.empty())

@@ -3,8 +3,12 @@
 #include "ZPLayoutTestSupport.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QtTest>
+
+#include <algorithm>
+#include <random>
 
 Q_DECLARE_METATYPE(ZPRect)
 
@@ -67,6 +71,7 @@ private slots:
     void removeObject();
     void removeObjectNotRegisteredKeepsSelection();
     void batchOperationsKeepTheDrawingOrder();
+    void randomEditsMatchAPlainModel();
     void noteObjectChangedFrame();
     void selectionOperations();
     void selectingTwiceGivesTwoEntries();
@@ -81,6 +86,8 @@ private slots:
     void drawingIsDecidedByTheNodeFrame();
     void drawsInRegistrationOrder();
     void withoutDelegateOnlyTheBackgroundIsDrawn();
+    void invalidationReachesQtAsAFewRectangles();
+    void paintingDrawsOnlyWhatTheRegionMeets();
 };
 
 void TestZPLayoutView::newView() {
@@ -156,6 +163,130 @@ void TestZPLayoutView::batchOperationsKeepTheDrawingOrder() {
     QCOMPARE(canvas.view.clickedObject(), b);
     // Only clicks post selection notifications.
     QCOMPARE(notes.notes, QStringList({"will", "did"}));
+}
+
+void TestZPLayoutView::randomEditsMatchAPlainModel() {
+    // The registry, the drawing order, the selection and clicks against plain lists,
+    // through every operation that changes them, one at a time and in batches.
+    Canvas canvas;
+    std::mt19937 random(99);
+    const auto pick = [&](size_t n) { return size_t(random() % n); };
+    std::vector<ZPObject*> pool;
+    for (int i = 0; i < 30; ++i)
+        pool.push_back(canvas.make(QString::number(i), ZPRect{}));
+    const auto shared = [&](ZPObject* o) { return canvas.objects.at(canvas.delegate.name(o)); };
+    const auto coordinate = [&] { return float(pick(12) * 10); };
+    const auto randomFrame = [&] {
+        return ZPMakeRect(coordinate(), coordinate(), float(pick(50)), float(pick(50)));
+    };
+    for (ZPObject* object : pool)
+        canvas.delegate.frames[object] = randomFrame();
+
+    std::vector<ZPObject*> order;     // registered, in drawing order
+    std::vector<ZPObject*> selection; // with repeats
+    const auto registered = [&](ZPObject* o) {
+        return std::find(order.begin(), order.end(), o) != order.end();
+    };
+    const auto unregister = [&](ZPObject* o) {
+        if (!registered(o))
+            return;
+        order.erase(std::find(order.begin(), order.end(), o));
+        selection.erase(std::remove(selection.begin(), selection.end(), o), selection.end());
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const QByteArray where = QByteArray::number(step);
+        ZPObject* o = pool[pick(pool.size())];
+        switch (pick(10)) {
+        case 0:
+            canvas.view.addObject(shared(o));
+            if (!registered(o))
+                order.push_back(o);
+            break;
+        case 1: {
+            std::vector<std::shared_ptr<ZPObject>> batch;
+            for (size_t n = pick(6); n > 0; --n)
+                batch.push_back(pick(8) == 0 ? nullptr : shared(pool[pick(pool.size())]));
+            canvas.view.addObjects(batch);
+            for (const auto& b : batch)
+                if (b != nullptr && !registered(b.get()))
+                    order.push_back(b.get());
+            break;
+        }
+        case 2: {
+            // Positions as inserting one by one would take them: mostly ascending, now
+            // and then repeated or past the end.
+            std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>> batch;
+            size_t index = pick(3);
+            for (size_t n = pick(5); n > 0; --n, index += pick(4))
+                batch.emplace_back(index, shared(pool[pick(pool.size())]));
+            canvas.view.insertObjectsAtIndexes(batch);
+            for (const auto& [i, b] : batch)
+                if (!registered(b.get()))
+                    order.insert(order.begin() + std::ptrdiff_t(std::min(i, order.size())),
+                                 b.get());
+            break;
+        }
+        case 3:
+            canvas.view.removeObject(o);
+            unregister(o);
+            break;
+        case 4: {
+            std::vector<ZPObject*> batch;
+            for (size_t n = pick(8); n > 0; --n)
+                batch.push_back(pool[pick(pool.size())]);
+            canvas.view.removeObjects(batch);
+            for (ZPObject* b : batch)
+                unregister(b);
+            break;
+        }
+        case 5: {
+            const bool extend = pick(4) != 0;
+            canvas.view.selectObjectByExtendingSelection(o, extend);
+            if (!extend)
+                selection.clear();
+            selection.push_back(o);
+            break;
+        }
+        case 6:
+            canvas.view.deselectObject(o);
+            selection.erase(std::remove(selection.begin(), selection.end(), o), selection.end());
+            break;
+        case 7: {
+            std::vector<ZPObject*> batch;
+            for (size_t n = pick(6); n > 0; --n)
+                batch.push_back(pick(6) == 0 ? nullptr : pool[pick(pool.size())]);
+            canvas.view.setSelectedObjects(batch);
+            selection.clear();
+            for (ZPObject* b : batch)
+                if (b != nullptr)
+                    selection.push_back(b);
+            break;
+        }
+        case 8: {
+            const ZPRect frame = randomFrame();
+            canvas.delegate.frames[o] = frame;
+            canvas.view.noteObjectChangedFrame(o, frame);
+            break;
+        }
+        default: {
+            const ZPPoint p = ZPMakePoint(coordinate() + 5, coordinate() + 5);
+            ZPObject* topmost = nullptr;
+            for (ZPObject* r : order)
+                if (ZPPointInRect(p, canvas.view.nodeFrameForObject(r)))
+                    topmost = r;
+            QVERIFY2(canvas.view.objectAtPoint(p) == topmost, where);
+            break;
+        }
+        }
+        QVERIFY2(canvas.view.registeredObjects() == order, where);
+        QVERIFY2(canvas.view.selectedObjects() == selection, where);
+        QCOMPARE(canvas.view.numberOfSelectedObjects(), int32_t(selection.size()));
+        for (ZPObject* object : pool) {
+            const bool selected =
+                std::find(selection.begin(), selection.end(), object) != selection.end();
+            QVERIFY2(canvas.view.isObjectSelected(object) == selected, where);
+        }
+    }
 }
 
 void TestZPLayoutView::removeObject() {
@@ -490,6 +621,102 @@ void TestZPLayoutView::withoutDelegateOnlyTheBackgroundIsDrawn() {
     const QImage image = view.grab().toImage();
     COMPARE_PIXEL(image, 0, 0, window);
     COMPARE_PIXEL(image, 50, 50, window);
+}
+
+namespace {
+
+// A canvas that records the regions Qt asks it to paint.
+class PaintRecordingView : public RecordingView {
+public:
+    std::vector<QRegion> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->region());
+        RecordingView::paintEvent(event);
+    }
+};
+
+struct ShownCanvas {
+    TestDelegate delegate;
+    PaintRecordingView view;
+    std::vector<std::shared_ptr<ZPObject>> objects;
+
+    ShownCanvas() {
+        view.setDelegate(&delegate);
+        view.resize(400, 300);
+    }
+    ZPObject* add(const QString& name, const ZPRect& frame) {
+        objects.push_back(std::make_shared<ZPObject>());
+        ZPObject* object = objects.back().get();
+        delegate.names[object] = name;
+        delegate.frames[object] = frame;
+        view.addObject(objects.back());
+        return object;
+    }
+    bool show() {
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        QCoreApplication::processEvents();
+        view.painted.clear();
+        delegate.log.clear();
+        return true;
+    }
+    void pressKey(int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+};
+
+} // namespace
+
+void TestZPLayoutView::invalidationReachesQtAsAFewRectangles() {
+    // Eighty objects scattered over the canvas, all selected and moved at once: Qt is
+    // handed a few rectangles, and they still cover every old and new frame.
+    ShownCanvas canvas;
+    std::vector<ZPObject*> all;
+    for (int i = 0; i < 80; ++i)
+        all.push_back(canvas.add(QString::number(i), ZPMakeRect(float(i % 10) * 38 + 5,
+                                                                float(i / 10) * 36 + 5, 20, 15)));
+    QVERIFY(canvas.show());
+
+    // Outside an event handler: handed over once control is back in the event loop.
+    canvas.view.setSelectedObjects(all);
+    QTRY_VERIFY(!canvas.view.painted.empty());
+    QVERIFY(canvas.view.painted.back().rectCount() <= 4);
+
+    canvas.view.painted.clear();
+    canvas.pressKey(Qt::Key_Right);
+    QTRY_VERIFY(!canvas.view.painted.empty());
+    QRegion painted;
+    for (const QRegion& region : canvas.view.painted) {
+        QVERIFY(region.rectCount() <= 4);
+        painted += region;
+    }
+    for (ZPObject* object : all) {
+        const ZPRect now = canvas.view.nodeFrameForObject(object);
+        const QRect before = ZPQRectFromRect(ZPOffsetRect(now, -1, 0)).toAlignedRect();
+        QVERIFY(painted.contains(before.united(ZPQRectFromRect(now).toAlignedRect())));
+    }
+}
+
+void TestZPLayoutView::paintingDrawsOnlyWhatTheRegionMeets() {
+    // Two objects in opposite corners move; the one between them is not drawn again.
+    ShownCanvas canvas;
+    ZPObject* x = canvas.add("X", ZPMakeRect(10, 10, 20, 20));
+    canvas.add("M", ZPMakeRect(180, 130, 20, 20));
+    ZPObject* y = canvas.add("Y", ZPMakeRect(350, 250, 20, 20));
+    canvas.view.setSelectedObjects({y, x});
+    QVERIFY(canvas.show());
+
+    canvas.pressKey(Qt::Key_Down);
+    QTRY_VERIFY(!canvas.view.painted.empty());
+    QStringList draws;
+    for (const QString& entry : canvas.delegate.log)
+        if (entry.startsWith("draw"))
+            draws << entry;
+    QCOMPARE(draws, QStringList({"draw X", "draw Y"})); // in drawing order
 }
 
 QTEST_MAIN(TestZPLayoutView)
