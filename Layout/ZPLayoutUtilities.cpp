@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -104,19 +107,48 @@ bool nodeContainsPoint(const ZPLayoutNode* node, ZPPoint p) {
            e[ZPLayoutMinY].value <= p.y && p.y <= e[ZPLayoutMaxY].value;
 }
 
-// Orders values with NaN after every number, so that sorting sees a strict weak order
+// Orders values with NaN after every number, so that merging sees a strict weak order
 // whatever a frame holds.
 bool valueBefore(float a, float b) {
     return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
-// Merges already sorted new entries into a list, walking it once from its least entry.
-void mergeEntries(const std::vector<ZPLayoutEntry*>& sorted, ZPLayoutEntry*& cursor) {
+// A value as an unsigned number in the same order (valueBefore's): negative numbers
+// reversed below the positive ones, both zeros alike, NaN last.
+uint32_t orderedBits(float value) {
+    if (std::isnan(value))
+        return UINT32_MAX;
+    if (value == 0.0f)
+        value = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+// Sorts one axis's new entries by value, ties in the order given (node by node, min,
+// mid, max): each as one number, the value above its place in the batch, so that
+// sorting compares plain integers and reads no node.
+std::vector<uint64_t> sortedKeys(ZPLayoutNode* const* nodes, size_t count, int firstEntry) {
+    std::vector<uint64_t> keys;
+    keys.reserve(3 * count);
+    for (size_t i = 0; i < count; ++i)
+        for (int e = 0; e < 3; ++e)
+            keys.push_back(uint64_t(orderedBits(nodes[i]->entries[firstEntry + e].value)) << 32 |
+                           uint64_t(3 * i + size_t(e)));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// Merges the sorted new entries into a list, walking it once from its least entry.
+void mergeEntries(const std::vector<uint64_t>& keys, ZPLayoutNode* const* nodes, int firstEntry,
+                  ZPLayoutEntry*& cursor) {
     ZPLayoutEntry* next = cursor;
     while (next != nullptr && next->lesser != nullptr)
         next = next->lesser;
     ZPLayoutEntry* previous = nullptr;
-    for (ZPLayoutEntry* entry : sorted) {
+    for (const uint64_t key : keys) {
+        const size_t place = size_t(key & UINT32_MAX);
+        ZPLayoutEntry* entry = &nodes[place / 3]->entries[firstEntry + int(place % 3)];
         while (next != nullptr && !valueBefore(entry->value, next->value)) {
             previous = next;
             next = next->greater;
@@ -185,28 +217,17 @@ void ZPLayoutWebInsertNode(ZPLayoutNode* node, ZPLayoutWeb* web) {
 void ZPLayoutWebInsertNodes(ZPLayoutNode* const* nodes, size_t count, ZPLayoutWeb* web) {
     if (count == 0)
         return;
-    // Both scratch lists are made before anything is linked, so running out of memory
-    // leaves the web as it was.
-    std::vector<ZPLayoutEntry*> xEntries;
-    std::vector<ZPLayoutEntry*> yEntries;
-    xEntries.reserve(3 * count);
-    yEntries.reserve(3 * count);
-    for (size_t i = 0; i < count; ++i) {
-        for (int e = ZPLayoutMinX; e <= ZPLayoutMaxX; ++e)
-            xEntries.push_back(&nodes[i]->entries[e]);
-        for (int e = ZPLayoutMinY; e <= ZPLayoutMaxY; ++e)
-            yEntries.push_back(&nodes[i]->entries[e]);
-    }
-    const auto byValue = [](const ZPLayoutEntry* a, const ZPLayoutEntry* b) {
-        return valueBefore(a->value, b->value);
-    };
-    std::stable_sort(xEntries.begin(), xEntries.end(), byValue);
-    std::stable_sort(yEntries.begin(), yEntries.end(), byValue);
-
+    // A place in the batch must fit beside the value in one sort key.
+    if (count > UINT32_MAX / 3)
+        throw std::length_error("ZPLayoutWebInsertNodes: too many nodes at once");
+    // Both sorts are done before anything is linked, so running out of memory leaves the
+    // web as it was.
+    const std::vector<uint64_t> xKeys = sortedKeys(nodes, count, ZPLayoutMinX);
+    const std::vector<uint64_t> yKeys = sortedKeys(nodes, count, ZPLayoutMinY);
     const bool xWasEmpty = web->xCursor == nullptr;
     const bool yWasEmpty = web->yCursor == nullptr;
-    mergeEntries(xEntries, web->xCursor);
-    mergeEntries(yEntries, web->yCursor);
+    mergeEntries(xKeys, nodes, ZPLayoutMinX, web->xCursor);
+    mergeEntries(yKeys, nodes, ZPLayoutMinY, web->yCursor);
     if (xWasEmpty)
         web->xCursor = &nodes[0]->entries[ZPLayoutMidX];
     if (yWasEmpty)

@@ -72,7 +72,8 @@ void ZPLayoutWebInsertNode(ZPLayoutNode* node, ZPLayoutWeb* web);
 // than it. Costs one pass over the list plus the sort, where inserting the nodes one
 // by one may cross the list for each entry. A list that was empty has its cursor on
 // the first node's mid entry afterwards; otherwise the cursors stay. Allocates scratch
-// space for the sort (throws std::bad_alloc when none can be had, with nothing linked).
+// space for the sort: throws std::bad_alloc when none can be had (or std::length_error
+// for more than a billion nodes at once), with nothing linked.
 void ZPLayoutWebInsertNodes(ZPLayoutNode* const* nodes, size_t count, ZPLayoutWeb* web);
 // Unlinks the node's entries, moving a cursor off each of them. The removed node
 // keeps its own stale links and serves only for ZPLayoutNodeDestroy.

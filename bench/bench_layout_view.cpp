@@ -1,14 +1,23 @@
-// The layout view's per-event costs: one drag step moving 1, 100 and 1 000 selected
-// objects, and one full repaint of a 1024 x 768 canvas holding 1 000 objects.
+// What a user of the canvas waits for, against Qt's own canvas (QGraphicsScene and
+// QGraphicsView holding the same rectangles) and a plain scan, in the same run:
+// registering a file's controls, clicks on controls and on empty space, a drag step of
+// many selected controls on a shown window, and a full repaint. Frames are in file
+// order: as a file lists its controls, not sorted by position.
+#include "ZPBenchmarkRatios.h"
 #include "ZPLayoutView.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <QApplication>
-#include <QImage>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <unordered_map>
@@ -16,14 +25,39 @@
 
 namespace {
 
+// The format's largest canvas and its largest number of controls.
+constexpr int canvasWidth = 4096;
+constexpr int canvasHeight = 4120;
+constexpr int64_t mostControls = 32767;
+constexpr size_t pointCount = 1024;
+
+const QColor fill(200, 200, 220);
+const QColor edge(90, 90, 110);
+
+// Control-sized frames spread over a canvas, in the order they were made.
+std::vector<ZPRect> makeFrames(size_t count, int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> x(0, width - 100);
+    std::uniform_int_distribution<int> y(0, height - 30);
+    std::uniform_int_distribution<int> w(16, 100);
+    std::uniform_int_distribution<int> h(12, 30);
+    std::vector<ZPRect> frames;
+    for (size_t i = 0; i < count; ++i)
+        frames.push_back(
+            ZPMakeRect(float(x(random)), float(y(random)), float(w(random)), float(h(random))));
+    return frames;
+}
+
 class FrameStore : public ZPLayoutViewDelegate {
 public:
     std::unordered_map<ZPObject*, ZPRect> frames;
 
     ZPRect frameForObject(ZPObject* object) override { return frames[object]; }
+    // What QGraphicsRectItem draws: a filled rectangle with a one-unit outline.
     void drawObjectClipRect(ZPObject* object, const ZPRect&, QPainter& painter) override {
-        const ZPRect& f = frames[object];
-        painter.fillRect(QRectF(f.x, f.y, f.width, f.height), QColor(200, 200, 220));
+        painter.setPen(edge);
+        painter.setBrush(fill);
+        painter.drawRect(ZPQRectFromRect(frames[object]));
     }
     bool respondsToSetFrameForObject() const override { return true; }
     void setFrameForObject(const ZPRect& frame, ZPObject* object) override {
@@ -31,78 +65,383 @@ public:
     }
 };
 
-// 1 000 objects of control size on a 1024 x 768 canvas.
+// The layout view holding the frames.
 struct Canvas {
     FrameStore delegate;
     ZPLayoutView view;
     std::vector<std::shared_ptr<ZPObject>> objects;
 
-    Canvas() {
+    Canvas(const std::vector<ZPRect>& frames, int width, int height) {
         view.setDelegate(&delegate);
-        view.resize(1024, 768);
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> x(0, 1024 - 100);
-        std::uniform_int_distribution<int> y(0, 768 - 30);
-        std::uniform_int_distribution<int> width(16, 100);
-        std::uniform_int_distribution<int> height(12, 30);
-        for (int i = 0; i < 1000; ++i) {
-            auto object = std::make_shared<ZPObject>();
-            delegate.frames[object.get()] = ZPMakeRect(float(x(random)), float(y(random)),
-                                                       float(width(random)), float(height(random)));
-            view.addObject(object);
-            objects.push_back(object);
+        view.resize(width, height);
+        for (const ZPRect& frame : frames) {
+            objects.push_back(std::make_shared<ZPObject>());
+            delegate.frames[objects.back().get()] = frame;
+        }
+        view.addObjects(objects);
+    }
+};
+
+// Qt's canvas holding the same frames, movable and selectable, later ones on top.
+struct SceneCanvas {
+    QGraphicsScene scene;
+    QGraphicsView view;
+    std::vector<QGraphicsRectItem*> items;
+
+    SceneCanvas(const std::vector<ZPRect>& frames, int width, int height)
+        : scene(0, 0, width, height), view(&scene) {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(width, height);
+        for (const ZPRect& frame : frames) {
+            auto* item = new QGraphicsRectItem(ZPQRectFromRect(frame));
+            item->setPen(edge);
+            item->setBrush(fill);
+            item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+            scene.addItem(item);
+            items.push_back(item);
         }
     }
 };
 
-void BM_DragStep(benchmark::State& state) {
+// Clicks on controls (each at a control's centre) and on empty space.
+struct Clicks {
+    std::vector<ZPPoint> onControls;
+    std::vector<ZPPoint> onEmptySpace;
+
+    explicit Clicks(const std::vector<ZPRect>& frames) {
+        std::mt19937 random(3);
+        std::uniform_int_distribution<size_t> pick(0, frames.size() - 1);
+        while (onControls.size() < pointCount) {
+            const ZPRect& r = frames[pick(random)];
+            onControls.push_back(
+                ZPMakePoint(std::floor(r.x + r.width * 0.5f), std::floor(r.y + r.height * 0.5f)));
+        }
+        std::uniform_int_distribution<int> x(0, canvasWidth - 1);
+        std::uniform_int_distribution<int> y(0, canvasHeight - 1);
+        while (onEmptySpace.size() < pointCount) {
+            const ZPPoint p = ZPMakePoint(float(x(random)), float(y(random)));
+            if (std::none_of(frames.begin(), frames.end(),
+                             [&](const ZPRect& r) { return ZPPointInRect(p, r); }))
+                onEmptySpace.push_back(p);
+        }
+    }
+};
+
+// One set-up per size, shared by the benchmarks that only read it.
+struct HitSetUp {
+    std::vector<ZPRect> frames;
+    Clicks clicks;
     Canvas canvas;
-    const auto count = size_t(state.range(0));
-    // A click on an object that is not selected starts a move drag; the selection is
-    // then made the first `count` objects, which the drag steps move.
-    const ZPRect f = canvas.delegate.frames[canvas.objects[0].get()];
-    const ZPPoint centre = ZPMakePoint(f.x + f.width * 0.5f, f.y + f.height * 0.5f);
-    canvas.view.mouseDown(ZPEvent::mouse(centre));
-    if (canvas.view.dragOperation() != ZPDragMove) {
-        state.SkipWithError("the click did not start a move drag");
-        return;
+    SceneCanvas scene;
+
+    explicit HitSetUp(size_t count)
+        : frames(makeFrames(count, canvasWidth, canvasHeight, 7)), clicks(frames),
+          canvas(frames, canvasWidth, canvasHeight), scene(frames, canvasWidth, canvasHeight) {
+        scene.scene.items(QPointF(0, 0)); // Qt builds its index at the first query
     }
-    canvas.view.deselectAllObjects();
-    for (size_t i = 0; i < count; ++i)
-        canvas.view.selectObjectByExtendingSelection(canvas.objects[i].get(), true);
-    float direction = 1.0f;
-    for (auto _ : state) {
-        canvas.view.mouseDragged(ZPEvent::mouse(centre, 0, direction, 0.0f));
-        direction = -direction; // back and forth, so the layout stays the same
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(count));
+};
+
+HitSetUp& hitSetUp(int64_t count) {
+    static std::unordered_map<int64_t, std::unique_ptr<HitSetUp>> setUps;
+    auto& setUp = setUps[count];
+    if (!setUp)
+        setUp = std::make_unique<HitSetUp>(size_t(count));
+    return *setUp;
 }
 
-void BM_FullRepaint(benchmark::State& state) {
-    Canvas canvas;
-    for (size_t i = 0; i < canvas.objects.size(); i += 10)
-        canvas.view.selectObjectByExtendingSelection(canvas.objects[i].get(), true);
-    QImage image(1024, 768, QImage::Format_RGB32);
-    const ZPRect area = ZPMakeRect(0, 0, 1024, 768);
+const std::vector<ZPPoint>& clicksFor(HitSetUp& setUp, bool onControls) {
+    return onControls ? setUp.clicks.onControls : setUp.clicks.onEmptySpace;
+}
+
+void viewHit(benchmark::State& state, bool onControls) {
+    HitSetUp& setUp = hitSetUp(state.range(0));
+    const std::vector<ZPPoint>& points = clicksFor(setUp, onControls);
+    size_t i = 0;
     for (auto _ : state) {
-        QPainter painter(&image);
-        canvas.view.drawRect(area, painter);
+        benchmark::DoNotOptimize(setUp.canvas.view.objectAtPoint(points[i]));
+        i = (i + 1) % points.size();
     }
+}
+
+// The topmost frame by looking at every one, from the top down.
+void scanHit(benchmark::State& state, bool onControls) {
+    HitSetUp& setUp = hitSetUp(state.range(0));
+    const std::vector<ZPPoint>& points = clicksFor(setUp, onControls);
+    const std::vector<ZPRect>& frames = setUp.frames;
+    size_t i = 0;
+    for (auto _ : state) {
+        const ZPPoint p = points[i];
+        const auto hit = std::find_if(frames.rbegin(), frames.rend(),
+                                      [&](const ZPRect& r) { return ZPPointInRect(p, r); });
+        benchmark::DoNotOptimize(hit);
+        i = (i + 1) % points.size();
+    }
+}
+
+void sceneHit(benchmark::State& state, bool onControls) {
+    HitSetUp& setUp = hitSetUp(state.range(0));
+    const std::vector<ZPPoint>& points = clicksFor(setUp, onControls);
+    size_t i = 0;
+    for (auto _ : state) {
+        const QList<QGraphicsItem*> items =
+            setUp.scene.scene.items(QPointF(points[i].x, points[i].y));
+        benchmark::DoNotOptimize(items.isEmpty() ? nullptr : items.first());
+        i = (i + 1) % points.size();
+    }
+}
+
+void BM_ViewHitOnControl(benchmark::State& state) {
+    viewHit(state, true);
+}
+void BM_ScanHitOnControl(benchmark::State& state) {
+    scanHit(state, true);
+}
+void BM_SceneHitOnControl(benchmark::State& state) {
+    sceneHit(state, true);
+}
+void BM_ViewHitOnEmptySpace(benchmark::State& state) {
+    viewHit(state, false);
+}
+void BM_ScanHitOnEmptySpace(benchmark::State& state) {
+    scanHit(state, false);
+}
+void BM_SceneHitOnEmptySpace(benchmark::State& state) {
+    sceneHit(state, false);
+}
+
+// Registering a file's controls in file order, from an empty canvas.
+void BM_ViewRegister(benchmark::State& state) {
+    const std::vector<ZPRect> frames =
+        makeFrames(size_t(state.range(0)), canvasWidth, canvasHeight, 7);
+    for (auto _ : state) {
+        auto delegate = std::make_unique<FrameStore>();
+        auto view = std::make_unique<ZPLayoutView>();
+        view->setDelegate(delegate.get());
+        view->resize(canvasWidth, canvasHeight);
+        std::vector<std::shared_ptr<ZPObject>> objects;
+        for (const ZPRect& frame : frames) {
+            objects.push_back(std::make_shared<ZPObject>());
+            delegate->frames[objects.back().get()] = frame;
+        }
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        view->addObjects(objects);
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+    }
+}
+
+// The same items added to a QGraphicsScene, with the first query that builds its index.
+void BM_SceneRegister(benchmark::State& state) {
+    const std::vector<ZPRect> frames =
+        makeFrames(size_t(state.range(0)), canvasWidth, canvasHeight, 7);
+    for (auto _ : state) {
+        auto scene = std::make_unique<QGraphicsScene>(0, 0, canvasWidth, canvasHeight);
+        std::vector<QGraphicsRectItem*> items;
+        for (const ZPRect& frame : frames)
+            items.push_back(new QGraphicsRectItem(ZPQRectFromRect(frame)));
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        for (QGraphicsRectItem* item : items)
+            scene->addItem(item);
+        benchmark::DoNotOptimize(scene->items(QPointF(1, 1)));
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+    }
+}
+
+// Counts the paint events a widget receives, so a step shows it really painted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void send(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Lets posted updates, and the paints they cause, run to the end.
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The drag set-ups: (0) 1 000 controls on a 1024 x 768 window, all selected; (1) the
+// largest file on its full canvas with a cluster of about 1 000 selected, as a box
+// drags them.
+struct DragSetUp {
+    std::vector<ZPRect> frames;
+    std::vector<size_t> selected; // indexes into frames
+    QPointF grip;                 // a point on a selected control, topmost there
+
+    explicit DragSetUp(int64_t kind, int& width, int& height) {
+        if (kind == 0) {
+            width = 1024;
+            height = 768;
+            frames = makeFrames(1000, width, height, 11);
+            for (size_t i = 0; i < frames.size(); ++i)
+                selected.push_back(i);
+        } else {
+            width = canvasWidth;
+            height = canvasHeight;
+            frames = makeFrames(size_t(mostControls), width, height, 7);
+            const ZPRect box = ZPMakeRect(1700, 1700, 700, 700);
+            for (size_t i = 0; i < frames.size(); ++i)
+                if (ZPIntersectsRect(frames[i], box))
+                    selected.push_back(i);
+        }
+        // The centre of the selected control that is topmost there.
+        for (size_t s = selected.size(); s-- > 0;) {
+            const ZPRect& f = frames[selected[s]];
+            const ZPPoint p =
+                ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
+            bool coveredByUnselected = false;
+            for (size_t i = selected[s] + 1; i < frames.size() && !coveredByUnselected; ++i)
+                coveredByUnselected = ZPPointInRect(p, frames[i]) &&
+                                      !std::binary_search(selected.begin(), selected.end(), i);
+            if (!coveredByUnselected) {
+                grip = QPointF(p.x, p.y);
+                break;
+            }
+        }
+    }
+};
+
+void BM_ViewDragStep(benchmark::State& state) {
+    int width = 0;
+    int height = 0;
+    const DragSetUp setUp(state.range(0), width, height);
+    Canvas canvas(setUp.frames, width, height);
+    std::vector<ZPObject*> selection;
+    for (size_t i : setUp.selected)
+        selection.push_back(canvas.objects[i].get());
+    canvas.view.setSelectedObjects(selection);
+    canvas.view.show();
+    settle();
+    PaintCounter counter;
+    canvas.view.installEventFilter(&counter);
+    send(&canvas.view, QEvent::MouseButtonPress, setUp.grip, Qt::LeftButton, Qt::LeftButton);
+    if (canvas.view.dragOperation() != ZPDragMove) {
+        state.SkipWithError("the press did not start a move drag");
+        return;
+    }
+    settle();
+    counter.paints = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        // Back and forth, so the layout stays the same.
+        const QPointF at = setUp.grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
+        send(&canvas.view, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        settle();
+    }
+    state.counters["selected"] = double(selection.size());
+    state.counters["paints/step"] = double(counter.paints) / double(std::max<int64_t>(steps, 1));
+}
+
+void BM_SceneDragStep(benchmark::State& state) {
+    int width = 0;
+    int height = 0;
+    const DragSetUp setUp(state.range(0), width, height);
+    SceneCanvas canvas(setUp.frames, width, height);
+    for (size_t i : setUp.selected)
+        canvas.items[i]->setSelected(true);
+    canvas.view.show();
+    settle();
+    PaintCounter counter;
+    canvas.view.viewport()->installEventFilter(&counter);
+    QWidget* viewport = canvas.view.viewport();
+    send(viewport, QEvent::MouseButtonPress, setUp.grip, Qt::LeftButton, Qt::LeftButton);
+    if (canvas.scene.selectedItems().size() != qsizetype(setUp.selected.size())) {
+        state.SkipWithError("the press changed the selection");
+        return;
+    }
+    settle();
+    counter.paints = 0;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const QPointF at = setUp.grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
+        send(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        settle();
+    }
+    state.counters["selected"] = double(setUp.selected.size());
+    state.counters["paints/step"] = double(counter.paints) / double(std::max<int64_t>(steps, 1));
+}
+
+// A full repaint of a shown window: 1 000 controls on 1024 x 768 (0), the largest file
+// on its full canvas (1).
+void BM_ViewFullRepaint(benchmark::State& state) {
+    int width = 0;
+    int height = 0;
+    const DragSetUp setUp(state.range(0), width, height);
+    Canvas canvas(setUp.frames, width, height);
+    canvas.view.show();
+    settle();
+    for (auto _ : state)
+        canvas.view.repaint();
+}
+
+void BM_SceneFullRepaint(benchmark::State& state) {
+    int width = 0;
+    int height = 0;
+    const DragSetUp setUp(state.range(0), width, height);
+    SceneCanvas canvas(setUp.frames, width, height);
+    canvas.view.show();
+    settle();
+    for (auto _ : state)
+        canvas.view.viewport()->repaint();
 }
 
 } // namespace
 
-BENCHMARK(BM_DragStep)->Arg(1)->Arg(100)->Arg(1000);
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewHitOnControl)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_ScanHitOnControl)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_SceneHitOnControl)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_ViewHitOnEmptySpace)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_ScanHitOnEmptySpace)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_SceneHitOnEmptySpace)->Arg(1000)->Arg(mostControls);
+BENCHMARK(BM_ViewRegister)
+    ->Arg(1000)
+    ->Arg(mostControls)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRegister)
+    ->Arg(1000)
+    ->Arg(mostControls)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const std::string most = "/" + std::to_string(mostControls);
+    std::vector<ZPBenchmarkRatio> ratios;
+    for (const char* what : {"HitOnControl", "HitOnEmptySpace"}) {
+        for (const std::string& size : {std::string("/1000"), most}) {
+            const std::string view = std::string("BM_View") + what + size;
+            ratios.push_back({view, std::string("BM_Scan") + what + size});
+            ratios.push_back({view, std::string("BM_Scene") + what + size, 2.0});
+        }
+    }
+    ratios.push_back({"BM_ViewRegister/1000", "BM_SceneRegister/1000"});
+    ratios.push_back({"BM_ViewRegister" + most, "BM_SceneRegister" + most});
+    // Linear growth from 1 000 to 32 767 is 32.8 times.
+    ratios.push_back({"BM_ViewRegister" + most, "BM_ViewRegister/1000", 40.0});
+    ratios.push_back({"BM_ViewDragStep/0", "BM_SceneDragStep/0", 2.0});
+    ratios.push_back({"BM_ViewDragStep/1", "BM_SceneDragStep/1", 2.0});
+    ratios.push_back({"BM_ViewFullRepaint/0", "BM_SceneFullRepaint/0"});
+    ratios.push_back({"BM_ViewFullRepaint/1", "BM_SceneFullRepaint/1"});
+    return ZPBenchmarkRatios::run(argc, argv, ratios);
 }
