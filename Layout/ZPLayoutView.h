@@ -189,7 +189,8 @@ private:
 
     void flushInvalidation();
     void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
-    void drawSelectionMarks(const ZPRect& frame, QPainter& painter);
+    void drawSelectionMarks(const ZPRect& frame, const QColor& tint, const QColor& outline,
+                            QPainter& painter);
     void drawSelectionBox(QPainter& painter);
 
     ZPLayoutViewDelegate* delegate_ = nullptr;

@@ -147,6 +147,12 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
     }
     painter.restore();
 
+    // The marks' colours, once per paint.
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlphaF(0.65f);
+    // Stands in for the keyboard focus indicator colour: the highlight, darker, so the
+    // outline stands out against the translucent fill.
+    const QColor outline = palette().color(QPalette::Highlight).darker(150);
     for (const Registration* registration : registrationsMeeting(areas)) {
         ZPObject* object = registration->node->object.get();
         if (delegate_ != nullptr) {
@@ -157,23 +163,21 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
             painter.restore();
         }
         if (selection_.contains(object))
-            drawSelectionMarks(registration->frame, painter);
+            drawSelectionMarks(registration->frame, tint, outline, painter);
     }
 
     if (dragOperation_ == ZPDragSelect)
         drawSelectionBox(painter);
 }
 
-void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, QPainter& painter) {
-    painter.save();
+void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, const QColor& tint,
+                                      const QColor& outline, QPainter& painter) {
+    // Only the composition mode changes; setting it back costs less than a saved state.
+    const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    QColor highlight = palette().color(QPalette::Highlight);
-    highlight.setAlphaF(0.65f);
-    painter.fillRect(ZPQRectFromRect(frame), highlight);
-    // Stands in for the keyboard focus indicator colour: the highlight, darker, so the
-    // outline stands out against the translucent fill.
-    fillFrame(painter, frame, 2.5f, palette().color(QPalette::Highlight).darker(150));
-    painter.restore();
+    painter.fillRect(ZPQRectFromRect(frame), tint);
+    fillFrame(painter, frame, 2.5f, outline);
+    painter.setCompositionMode(mode);
 }
 
 void ZPLayoutView::drawSelectionBox(QPainter& painter) {

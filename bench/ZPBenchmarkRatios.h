@@ -33,7 +33,8 @@ inline double threadSeconds() {
 }
 
 // The console reporter that also keeps every run's CPU time, in seconds: the manual
-// time where a benchmark measured it itself (under its name without "/manual_time").
+// time where a benchmark measured it itself. Names are kept without "/iterations:N" and
+// "/manual_time".
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
@@ -48,6 +49,9 @@ public:
             const bool isManual = suffix != std::string::npos;
             if (isManual)
                 name.erase(suffix, manual.size());
+            const size_t iterations = name.find("/iterations:");
+            if (iterations != std::string::npos)
+                name.erase(iterations, name.find('/', iterations + 1) - iterations);
             const double time = isManual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             seconds[name] = time / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }

@@ -1,0 +1,345 @@
+// What a user waits for on a large dialog, through the editor's own paths (the document
+// controller, the edit layer, the Delete key on the canvas, the undo stack), each step
+// ending when the shown windows have painted: opening files of 1 000, 8 000 and 32 767
+// controls in file order, Select All, Select All + Delete, its undo, and deleting 1 000
+// scattered controls. Baselines in the same run: a bare window of the canvas's size, a
+// full repaint of the canvas, and the same work on the 1 000-control file.
+#include "ZPBenchmarkRatios.h"
+#include "ZPDocumentController.h"
+#include "ZPTagFile.h"
+#include "ZPZervControl.h"
+#include "ZPZervDialogEditorDocument.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int canvasWidth = 4096;
+constexpr int canvasHeight = 4120;
+
+// A file of `count` controls of several kinds spread over the largest canvas, listed in
+// the order they were made.
+QByteArray makeFile(int64_t count) {
+    const uint32_t kinds[] = {ZPControlTypeButton, ZPControlTypeEdit, ZPControlTypeStatic,
+                              ZPControlTypeNumber};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(0, canvasWidth - 100);
+    std::uniform_int_distribution<int> y(0, canvasHeight - 30);
+    std::uniform_int_distribution<int> w(16, 100);
+    std::uniform_int_distribution<int> h(12, 30);
+    ZPTagHeader header;
+    header.setSignature(ZPSignatureZerv);
+    header.setDialogOffset(64);
+    ZPDialogRecord dialog;
+    dialog.set_control_count(int16_t(count));
+    dialog.set_bounds(ZPBounds{0, 0, int16_t(canvasHeight), int16_t(canvasWidth)});
+    std::vector<ZPTagFileControl> controls{static_cast<size_t>(count)};
+    for (int64_t i = 0; i < count; ++i) {
+        ZPTagFileControl& control = controls[size_t(i)];
+        const int left = x(random);
+        const int top = y(random);
+        control.record.set_tag(kinds[i % 4]);
+        control.record.set_item_id(int16_t(i + 1));
+        control.record.set_bounds(ZPBounds{int16_t(top), int16_t(left), int16_t(top + h(random)),
+                                           int16_t(left + w(random))});
+        control.text = "Control " + std::to_string(i + 1);
+    }
+    std::vector<uint8_t> bytes;
+    ZPTagFileWrite(header, dialog, controls, bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+QString fileOf(int64_t count) {
+    static QTemporaryDir dir;
+    static std::map<int64_t, QString> paths;
+    QString& path = paths[count];
+    if (path.isEmpty()) {
+        path = dir.filePath(QStringLiteral("large%1.zerv").arg(count));
+        QFile file(path);
+        const QByteArray bytes = makeFile(count);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+ZPDocumentController& documents() {
+    ZPDocumentController& controller = ZPDocumentController::sharedDocumentController();
+    static const bool ready = [&controller] {
+        QStandardPaths::setTestModeEnabled(true); // no recent-files list of the user's
+        controller.setDocumentFactory(
+            [] { return std::make_shared<ZPZervDialogEditorDocument>(); });
+        controller.presentError = [](const QString& message, const QString& reason) {
+            qWarning("%s: %s", qPrintable(message), qPrintable(reason));
+        };
+        controller.askToSave = [](ZPDocument*, const QString&) {
+            return ZPDocumentController::SaveAnswer::DontSave;
+        };
+        return true;
+    }();
+    (void)ready;
+    return controller;
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Lets posted work, and the paints it causes, run to the end.
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Runs events until `widget` has painted.
+void waitForPaint(QWidget* widget) {
+    PaintCounter counter;
+    widget->installEventFilter(&counter);
+    for (int i = 0; i < 1000 && counter.paints == 0; ++i)
+        QCoreApplication::processEvents();
+    widget->removeEventFilter(&counter);
+    settle();
+}
+
+size_t heapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+ZPZervDialogEditorDocument* open(int64_t count) {
+    QString error;
+    auto document = documents().openDocumentWithContentsOfFile(fileOf(count), true, &error);
+    auto* dialog = dynamic_cast<ZPZervDialogEditorDocument*>(document.get());
+    if (dialog == nullptr)
+        qFatal("cannot open: %s", qPrintable(error));
+    return dialog;
+}
+
+void closeAll() {
+    documents().discardAllDocuments();
+    settle();
+}
+
+// Heap taken by a shown bare window of the canvas's size, for the memory figure.
+size_t bareWindowBytes = 0;
+
+// A bare window of the canvas's size, shown until it has painted.
+void BM_BareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const size_t before = heapBytes();
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(canvasWidth, canvasHeight);
+        window->show();
+        waitForPaint(window.get());
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        bareWindowBytes = heapBytes() - before;
+        window.reset();
+        settle();
+    }
+}
+
+// Read, register and first paint of the shown windows.
+void BM_Open(benchmark::State& state) {
+    fileOf(state.range(0));
+    double bytesPerControl = 0.0;
+    for (auto _ : state) {
+        const size_t before = heapBytes();
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        ZPZervDialogEditorDocument* document = open(state.range(0));
+        waitForPaint(document->layoutView());
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        bytesPerControl =
+            (double(heapBytes() - before) - double(bareWindowBytes)) / double(state.range(0));
+        closeAll();
+    }
+    if (bareWindowBytes > 0)
+        state.counters["KiB/control beyond a bare window"] = bytesPerControl / 1024.0;
+}
+
+// The open document of `count` controls, reused by the benchmarks that edit it and put
+// it back.
+ZPZervDialogEditorDocument* document(int64_t count) {
+    static int64_t openCount = -1;
+    static ZPZervDialogEditorDocument* current = nullptr;
+    if (openCount != count) {
+        closeAll();
+        current = open(count);
+        waitForPaint(current->layoutView());
+        openCount = count;
+    }
+    return current;
+}
+
+// A full repaint of the shown canvas: what a change all over it cannot do without.
+void BM_Repaint(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    for (auto _ : state) {
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        d->layoutView()->repaint();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+    }
+}
+
+void BM_SelectAll(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    for (auto _ : state) {
+        d->editLayer()->setSelection({});
+        settle();
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        d->selectAll();
+        settle();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+    }
+}
+
+void BM_SelectAllDelete(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    for (auto _ : state) {
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        d->selectAll();
+        d->deleteSelection();
+        settle();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        if (!d->controls().empty())
+            state.SkipWithError("not every control was deleted");
+        d->undoStack()->undo();
+        settle();
+    }
+}
+
+void BM_UndoDelete(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    for (auto _ : state) {
+        d->selectAll();
+        d->deleteSelection();
+        settle();
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        d->undoStack()->undo();
+        settle();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        if (d->controls().size() != size_t(state.range(0)))
+            state.SkipWithError("the undo did not bring every control back");
+    }
+}
+
+// 1 000 controls spread over the whole list deleted at once.
+void BM_DeleteThousand(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const size_t step = size_t(state.range(0)) / 1000;
+    for (auto _ : state) {
+        std::vector<ZPZervControl*> chosen;
+        for (size_t i = 0; i < d->controls().size() && chosen.size() < 1000; i += step)
+            chosen.push_back(d->controls()[i].get());
+        d->editLayer()->setSelection(chosen);
+        settle();
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        d->deleteSelection();
+        settle();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        d->undoStack()->undo();
+        settle();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// Arguments in this order, so that each file is opened once for all of these.
+BENCHMARK(BM_Repaint)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_SelectAll)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_SelectAllDelete)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_UndoDelete)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_DeleteThousand)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+QtMessageHandler standardMessages = nullptr;
+
+// The offscreen platform says for every window that it cannot raise it.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standardMessages != nullptr)
+        standardMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    standardMessages = qInstallMessageHandler(quietPlatform);
+    const int result = ZPBenchmarkRatios::run(
+        argc, argv,
+        {{"BM_Open/32767", "BM_Open/1000", 3.0},
+         {"BM_Open/32767", "BM_BareWindow", 5.0},
+         {"BM_Open/8000", "BM_Open/1000"},
+         {"BM_Open/1000", "BM_BareWindow"},
+         // Linear growth from 1 000 to 32 767 is 32.8 times.
+         {"BM_SelectAll/32767", "BM_SelectAll/1000"},
+         {"BM_SelectAll/32767", "BM_Repaint/32767"},
+         {"BM_SelectAllDelete/32767", "BM_SelectAllDelete/1000", 40.0},
+         {"BM_UndoDelete/32767", "BM_UndoDelete/1000", 40.0},
+         {"BM_DeleteThousand/32767", "BM_DeleteThousand/1000"},
+         // Scattered over the canvas, the places to repaint cover nearly all of it.
+         {"BM_DeleteThousand/32767", "BM_Repaint/32767"}});
+    closeAll();
+    return result;
+}
