@@ -1,9 +1,9 @@
 // What a user waits for on a large dialog, through the editor's own paths (the document
 // controller, the edit layer, the Delete key on the canvas, the undo stack), each step
 // ending when the shown windows have painted: opening files of 1 000, 8 000 and 32 767
-// controls in file order, Select All, Select All + Delete, its undo, and deleting 1 000
-// scattered controls. Baselines in the same run: a bare window of the canvas's size, a
-// full repaint of the canvas, and the same work on the 1 000-control file.
+// controls in file order, Select All, Select All + Delete, its undo, deleting 1 000
+// scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare window of
+// the canvas's size, a full repaint of the canvas, and the same work on the 1 000-control file.
 #include "ZPBenchmarkRatios.h"
 #include "ZPDocumentController.h"
 #include "ZPTagFile.h"
@@ -11,6 +11,7 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -19,6 +20,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <map>
@@ -267,6 +269,55 @@ void BM_DeleteThousand(benchmark::State& state) {
     }
 }
 
+void send(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
+          Qt::MouseButtons buttons) {
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A drag step of the controls a box around the canvas's middle meets (about 1 000), each
+// step one merged edit of the history, until the canvas has painted.
+void BM_DragStep(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const ZPRect box = ZPMakeRect(1700, 1700, 700, 700);
+    std::vector<ZPZervControl*> chosen;
+    for (const ZPZervControlRef& control : d->controls())
+        if (ZPIntersectsRect(control->frame(), box))
+            chosen.push_back(control.get());
+    d->editLayer()->setSelection(chosen);
+    settle();
+    // The centre of a chosen control that is topmost there.
+    QPointF grip(-1, -1);
+    for (auto control = chosen.rbegin(); control != chosen.rend(); ++control) {
+        const ZPRect f = (*control)->frame();
+        const ZPPoint p =
+            ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
+        if (d->layoutView()->objectAtPoint(p) == *control) {
+            grip = QPointF(p.x, p.y);
+            break;
+        }
+    }
+    send(d->layoutView(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    settle();
+    if (d->layoutView()->dragOperation() != ZPDragMove) {
+        state.SkipWithError("the press did not start a move drag");
+        return;
+    }
+    int64_t steps = 0;
+    for (auto _ : state) {
+        // Back and forth, so the layout stays the same.
+        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
+        const double start = ZPBenchmarkRatios::threadSeconds();
+        send(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        settle();
+        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+    }
+    send(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    settle();
+    state.counters["selected"] = double(chosen.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -308,6 +359,7 @@ BENCHMARK(BM_DeleteThousand)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_DragStep)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 QtMessageHandler standardMessages = nullptr;
 
@@ -339,7 +391,9 @@ int main(int argc, char** argv) {
          {"BM_UndoDelete/32767", "BM_UndoDelete/1000", 40.0},
          {"BM_DeleteThousand/32767", "BM_DeleteThousand/1000"},
          // Scattered over the canvas, the places to repaint cover nearly all of it.
-         {"BM_DeleteThousand/32767", "BM_Repaint/32767"}});
+         {"BM_DeleteThousand/32767", "BM_Repaint/32767"},
+         // A drag repaints only where the dragged controls were and are.
+         {"BM_DragStep/32767", "BM_Repaint/32767"}});
     closeAll();
     return result;
 }
