@@ -4,14 +4,15 @@
 // controls in file order, Select All, Select All + Delete, its undo, deleting 1 000
 // scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare window of
 // the canvas's size, a full repaint of the canvas, and the same work on the 1 000-control file.
+#include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
+#include "ZPBenchmarkWidgets.h"
 #include "ZPDocumentController.h"
 #include "ZPTagFile.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -25,40 +26,34 @@
 
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int canvasWidth = 4096;
-constexpr int canvasHeight = 4120;
+constexpr int canvasWidth = ZPBenchmarkCanvasWidth;
+constexpr int canvasHeight = ZPBenchmarkCanvasHeight;
 
 // A file of `count` controls of several kinds spread over the largest canvas, listed in
 // the order they were made.
 QByteArray makeFile(int64_t count) {
     const uint32_t kinds[] = {ZPControlTypeButton, ZPControlTypeEdit, ZPControlTypeStatic,
                               ZPControlTypeNumber};
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> x(0, canvasWidth - 100);
-    std::uniform_int_distribution<int> y(0, canvasHeight - 30);
-    std::uniform_int_distribution<int> w(16, 100);
-    std::uniform_int_distribution<int> h(12, 30);
+    const std::vector<ZPRect> frames = ZPBenchmarkFrames(size_t(count));
     ZPTagHeader header;
     header.setSignature(ZPSignatureZerv);
     header.setDialogOffset(64);
     ZPDialogRecord dialog;
     dialog.set_control_count(int16_t(count));
     dialog.set_bounds(ZPBounds{0, 0, int16_t(canvasHeight), int16_t(canvasWidth)});
-    std::vector<ZPTagFileControl> controls{static_cast<size_t>(count)};
+    std::vector<ZPTagFileControl> controls(frames.size());
     for (int64_t i = 0; i < count; ++i) {
         ZPTagFileControl& control = controls[size_t(i)];
-        const int left = x(random);
-        const int top = y(random);
+        const ZPRect& f = frames[size_t(i)];
         control.record.set_tag(kinds[i % 4]);
         control.record.set_item_id(int16_t(i + 1));
-        control.record.set_bounds(ZPBounds{int16_t(top), int16_t(left), int16_t(top + h(random)),
-                                           int16_t(left + w(random))});
+        control.record.set_bounds(
+            ZPBounds{int16_t(f.y), int16_t(f.x), int16_t(ZPMaxY(f)), int16_t(ZPMaxX(f))});
         control.text = "Control " + std::to_string(i + 1);
     }
     std::vector<uint8_t> bytes;
@@ -98,33 +93,14 @@ ZPDocumentController& documents() {
     return controller;
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Lets posted work, and the paints it causes, run to the end.
-void settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 // Runs events until `widget` has painted.
 void waitForPaint(QWidget* widget) {
-    PaintCounter counter;
+    ZPPaintCounter counter;
     widget->installEventFilter(&counter);
     for (int i = 0; i < 1000 && counter.paints == 0; ++i)
         QCoreApplication::processEvents();
     widget->removeEventFilter(&counter);
-    settle();
+    ZPSettle();
 }
 
 size_t heapBytes() {
@@ -143,7 +119,7 @@ ZPZervDialogEditorDocument* open(int64_t count) {
 
 void closeAll() {
     documents().discardAllDocuments();
-    settle();
+    ZPSettle();
 }
 
 // Heap taken by a shown bare window of the canvas's size, for the memory figure.
@@ -162,7 +138,7 @@ void BM_BareWindow(benchmark::State& state) {
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
         bareWindowBytes = heapBytes() - before;
         window.reset();
-        settle();
+        ZPSettle();
     }
 }
 
@@ -212,10 +188,10 @@ void BM_SelectAll(benchmark::State& state) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
     for (auto _ : state) {
         d->editLayer()->setSelection({});
-        settle();
+        ZPSettle();
         const double start = ZPBenchmarkRatios::threadSeconds();
         d->selectAll();
-        settle();
+        ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
     }
 }
@@ -226,12 +202,12 @@ void BM_SelectAllDelete(benchmark::State& state) {
         const double start = ZPBenchmarkRatios::threadSeconds();
         d->selectAll();
         d->deleteSelection();
-        settle();
+        ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
         if (!d->controls().empty())
             state.SkipWithError("not every control was deleted");
         d->undoStack()->undo();
-        settle();
+        ZPSettle();
     }
 }
 
@@ -240,10 +216,10 @@ void BM_UndoDelete(benchmark::State& state) {
     for (auto _ : state) {
         d->selectAll();
         d->deleteSelection();
-        settle();
+        ZPSettle();
         const double start = ZPBenchmarkRatios::threadSeconds();
         d->undoStack()->undo();
-        settle();
+        ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
         if (d->controls().size() != size_t(state.range(0)))
             state.SkipWithError("the undo did not bring every control back");
@@ -259,21 +235,14 @@ void BM_DeleteThousand(benchmark::State& state) {
         for (size_t i = 0; i < d->controls().size() && chosen.size() < 1000; i += step)
             chosen.push_back(d->controls()[i].get());
         d->editLayer()->setSelection(chosen);
-        settle();
+        ZPSettle();
         const double start = ZPBenchmarkRatios::threadSeconds();
         d->deleteSelection();
-        settle();
+        ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
         d->undoStack()->undo();
-        settle();
+        ZPSettle();
     }
-}
-
-void send(QWidget* widget, QEvent::Type type, QPointF position, Qt::MouseButton button,
-          Qt::MouseButtons buttons) {
-    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 // A drag step of the controls a box around the canvas's middle meets (about 1 000), each
@@ -286,7 +255,7 @@ void BM_DragStep(benchmark::State& state) {
         if (ZPIntersectsRect(control->frame(), box))
             chosen.push_back(control.get());
     d->editLayer()->setSelection(chosen);
-    settle();
+    ZPSettle();
     // The centre of a chosen control that is topmost there.
     QPointF grip(-1, -1);
     for (auto control = chosen.rbegin(); control != chosen.rend(); ++control) {
@@ -298,8 +267,8 @@ void BM_DragStep(benchmark::State& state) {
             break;
         }
     }
-    send(d->layoutView(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    settle();
+    ZPSendMouse(d->layoutView(), QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    ZPSettle();
     if (d->layoutView()->dragOperation() != ZPDragMove) {
         state.SkipWithError("the press did not start a move drag");
         return;
@@ -309,12 +278,12 @@ void BM_DragStep(benchmark::State& state) {
         // Back and forth, so the layout stays the same.
         const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
         const double start = ZPBenchmarkRatios::threadSeconds();
-        send(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        settle();
+        ZPSendMouse(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
     }
-    send(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-    settle();
+    ZPSendMouse(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    ZPSettle();
     state.counters["selected"] = double(chosen.size());
 }
 

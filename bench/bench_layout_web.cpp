@@ -1,6 +1,7 @@
 // Filing a file's controls in the layout web, in file order: all at once (one merge per
 // list) and one by one (each walk starting where the last one stopped), against sorting
 // the same values, the least any index kept in order has to do.
+#include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPLayoutUtilities.h"
 
@@ -8,26 +9,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
-std::vector<ZPRect> makeFrames(size_t count) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> x(0, 4096 - 100);
-    std::uniform_int_distribution<int> y(0, 4120 - 30);
-    std::uniform_int_distribution<int> w(16, 100);
-    std::uniform_int_distribution<int> h(12, 30);
-    std::vector<ZPRect> frames;
-    for (size_t i = 0; i < count; ++i)
-        frames.push_back(
-            ZPMakeRect(float(x(random)), float(y(random)), float(w(random)), float(h(random))));
-    return frames;
-}
-
 void fileWeb(benchmark::State& state, bool atOnce) {
-    const std::vector<ZPRect> frames = makeFrames(size_t(state.range(0)));
+    const std::vector<ZPRect> frames = ZPBenchmarkFrames(size_t(state.range(0)));
     for (auto _ : state) {
         ZPLayoutWeb* web = ZPLayoutWebCreate();
         std::vector<ZPLayoutNode*> nodes;
@@ -61,7 +48,7 @@ void BM_WebInsertNodeByNode(benchmark::State& state) {
 
 // The six values of every frame, sorted per axis.
 void BM_SortValues(benchmark::State& state) {
-    const std::vector<ZPRect> frames = makeFrames(size_t(state.range(0)));
+    const std::vector<ZPRect> frames = ZPBenchmarkFrames(size_t(state.range(0)));
     for (auto _ : state) {
         std::vector<float> xs;
         std::vector<float> ys;
