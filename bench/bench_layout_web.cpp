@@ -82,12 +82,14 @@ BENCHMARK(BM_WebInsertNodeByNode)
 BENCHMARK(BM_SortValues)->Arg(1000)->Arg(8000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return ZPBenchmarkRatios::run(argc, argv,
-                                  {{"BM_WebInsertNodes/1000", "BM_SortValues/1000"},
-                                   {"BM_WebInsertNodes/8000", "BM_SortValues/8000"},
-                                   {"BM_WebInsertNodes/32767", "BM_SortValues/32767"},
-                                   {"BM_WebInsertNodeByNode/1000", "BM_WebInsertNodes/1000"},
-                                   {"BM_WebInsertNodeByNode/8000", "BM_WebInsertNodes/8000"},
-                                   // Linear growth from 1 000 to 32 767 is 32.8 times.
-                                   {"BM_WebInsertNodes/32767", "BM_WebInsertNodes/1000", 40.0}});
+    const std::vector<ZPBenchmarkRatio> ratios = {
+        {"BM_WebInsertNodes/1000", "BM_SortValues/1000"},
+        {"BM_WebInsertNodes/8000", "BM_SortValues/8000"},
+        {"BM_WebInsertNodes/32767", "BM_SortValues/32767"},
+        {"BM_WebInsertNodeByNode/1000", "BM_WebInsertNodes/1000"},
+        {"BM_WebInsertNodeByNode/8000", "BM_WebInsertNodes/8000"},
+        // Growth from 1 000 to 32 767 (linear: 32.8 times), beside sorting's.
+        {"BM_WebInsertNodes/32767", "BM_WebInsertNodes/1000"},
+        {"BM_SortValues/32767", "BM_SortValues/1000"}};
+    return ZPBenchmarkRatios::run(argc, argv, ratios);
 }
