@@ -125,18 +125,39 @@ uint32_t orderedBits(float value) {
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
-// Sorts one axis's new entries by value, ties in the order given (node by node, min,
-// mid, max): each as one number, the value above its place in the batch, so that
-// sorting compares plain integers and reads no node.
-std::vector<uint64_t> sortedKeys(ZPLayoutNode* const* nodes, size_t count, int firstEntry) {
-    std::vector<uint64_t> keys;
-    keys.reserve(3 * count);
-    for (size_t i = 0; i < count; ++i)
-        for (int e = 0; e < 3; ++e)
-            keys.push_back(uint64_t(orderedBits(nodes[i]->entries[firstEntry + e].value)) << 32 |
-                           uint64_t(3 * i + size_t(e)));
-    std::sort(keys.begin(), keys.end());
-    return keys;
+// Sorts keys by their upper half (the value), keeping the order of keys with equal
+// values: four passes of a radix sort, one per byte, each counting then placing.
+void sortByValue(std::vector<uint64_t>& keys) {
+    std::vector<uint64_t> scratch(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        size_t starts[257] = {};
+        for (const uint64_t key : keys)
+            ++starts[((key >> shift) & 0xFF) + 1];
+        for (int digit = 0; digit < 256; ++digit)
+            starts[digit + 1] += starts[digit];
+        for (const uint64_t key : keys)
+            scratch[starts[(key >> shift) & 0xFF]++] = key;
+        keys.swap(scratch);
+    }
+}
+
+// The new entries of both axes as sort keys, sorted: each one number, its value (as
+// orderedBits) above its place in the batch (node by node, min, mid, max), so that ties
+// keep that order and sorting reads no node.
+void sortedKeys(ZPLayoutNode* const* nodes, size_t count, std::vector<uint64_t>& xKeys,
+                std::vector<uint64_t>& yKeys) {
+    xKeys.reserve(3 * count);
+    yKeys.reserve(3 * count);
+    for (size_t i = 0; i < count; ++i) {
+        const ZPLayoutEntry* entries = nodes[i]->entries;
+        for (int e = 0; e < 3; ++e) {
+            const uint64_t place = uint64_t(3 * i + size_t(e));
+            xKeys.push_back(uint64_t(orderedBits(entries[ZPLayoutMinX + e].value)) << 32 | place);
+            yKeys.push_back(uint64_t(orderedBits(entries[ZPLayoutMinY + e].value)) << 32 | place);
+        }
+    }
+    sortByValue(xKeys);
+    sortByValue(yKeys);
 }
 
 // Merges the sorted new entries into a list, walking it once from its least entry.
@@ -222,8 +243,9 @@ void ZPLayoutWebInsertNodes(ZPLayoutNode* const* nodes, size_t count, ZPLayoutWe
         throw std::length_error("ZPLayoutWebInsertNodes: too many nodes at once");
     // Both sorts are done before anything is linked, so running out of memory leaves the
     // web as it was.
-    const std::vector<uint64_t> xKeys = sortedKeys(nodes, count, ZPLayoutMinX);
-    const std::vector<uint64_t> yKeys = sortedKeys(nodes, count, ZPLayoutMinY);
+    std::vector<uint64_t> xKeys;
+    std::vector<uint64_t> yKeys;
+    sortedKeys(nodes, count, xKeys, yKeys);
     const bool xWasEmpty = web->xCursor == nullptr;
     const bool yWasEmpty = web->yCursor == nullptr;
     mergeEntries(xKeys, nodes, ZPLayoutMinX, web->xCursor);

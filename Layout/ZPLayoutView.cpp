@@ -66,6 +66,7 @@ void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
 void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects) {
     std::vector<Registration*> added;
     added.reserve(objects.size());
+    registry_.reserve(registry_.size() + objects.size());
     for (const std::shared_ptr<ZPObject>& object : objects) {
         if (object == nullptr || isObjectRegistered(object.get()))
             continue;
@@ -89,6 +90,7 @@ void ZPLayoutView::insertObjectsAtIndexes(
     std::vector<Registration*> order;
     order.reserve(drawingOrder_.size() + objects.size());
     std::vector<Registration*> added;
+    registry_.reserve(registry_.size() + objects.size());
     size_t kept = 0;
     for (const auto& [index, object] : objects) {
         if (object == nullptr || isObjectRegistered(object.get()))

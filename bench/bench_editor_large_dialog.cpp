@@ -7,6 +7,7 @@
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkWidgets.h"
+#include "ZPContentsWindow.h"
 #include "ZPDocumentController.h"
 #include "ZPTagFile.h"
 #include "ZPZervControl.h"
@@ -125,16 +126,19 @@ void closeAll() {
 // Heap taken by a shown bare window of the canvas's size, for the memory figure.
 size_t bareWindowBytes = 0;
 
-// A bare window of the canvas's size, shown until it has painted.
+// A bare window for a canvas of the dialog's size: the editor's contents window, fitted
+// to the screen and scrolled, holding an empty widget; shown until it has painted.
 void BM_BareWindow(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = heapBytes();
         const double start = ZPBenchmarkRatios::threadSeconds();
-        auto window = std::make_unique<QWidget>();
-        window->setAutoFillBackground(true);
-        window->resize(canvasWidth, canvasHeight);
+        auto window = std::make_unique<ZPContentsWindow>();
+        auto* canvas = new QWidget;
+        canvas->setAutoFillBackground(true);
+        window->setCanvas(canvas);
+        window->setContentSize(ZPMakeSize(float(canvasWidth), float(canvasHeight)));
         window->show();
-        waitForPaint(window.get());
+        waitForPaint(canvas);
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
         bareWindowBytes = heapBytes() - before;
         window.reset();
@@ -245,11 +249,13 @@ void BM_DeleteThousand(benchmark::State& state) {
     }
 }
 
-// A drag step of the controls a box around the canvas's middle meets (about 1 000), each
-// step one merged edit of the history, until the canvas has painted.
+// A drag step of the controls in the shown part of the canvas (about 1 000 on a small
+// screen), each step one merged edit of the history, until the canvas has painted.
 void BM_DragStep(benchmark::State& state) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
-    const ZPRect box = ZPMakeRect(1700, 1700, 700, 700);
+    const QRect shown = d->layoutView()->visibleRegion().boundingRect();
+    const ZPRect box =
+        ZPMakeRect(float(shown.x()), float(shown.y()), float(shown.width()), float(shown.height()));
     std::vector<ZPZervControl*> chosen;
     for (const ZPZervControlRef& control : d->controls())
         if (ZPIntersectsRect(control->frame(), box))
