@@ -2,8 +2,9 @@
 // controller, the edit layer, the Delete key on the canvas, the undo stack), each step
 // ending when the shown windows have painted: opening files of 1 000, 8 000 and 32 767
 // controls in file order, Select All, Select All + Delete, its undo, deleting 1 000
-// scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare window of
-// the canvas's size, a full repaint of the canvas, and the same work on the 1 000-control file.
+// scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare
+// window of the dialog's size, the editor's contents window holding an empty canvas, a
+// repaint of the canvas, and the same work on the 1 000-control file.
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkWidgets.h"
@@ -123,27 +124,52 @@ void closeAll() {
     ZPSettle();
 }
 
-// Heap taken by a shown bare window of the canvas's size, for the memory figure.
+// Heap taken by the shown bare contents window, for the memory figure.
 size_t bareWindowBytes = 0;
 
-// A bare window for a canvas of the dialog's size: the editor's contents window, fitted
-// to the screen and scrolled, holding an empty widget; shown until it has painted.
-void BM_BareWindow(benchmark::State& state) {
+// Runs one iteration of a window shown until `canvas` has painted.
+template <typename MakeWindow>
+void showBare(benchmark::State& state, MakeWindow makeWindow, size_t* bytes = nullptr) {
     for (auto _ : state) {
         const size_t before = heapBytes();
         const double start = ZPBenchmarkRatios::threadSeconds();
-        auto window = std::make_unique<ZPContentsWindow>();
-        auto* canvas = new QWidget;
-        canvas->setAutoFillBackground(true);
-        window->setCanvas(canvas);
-        window->setContentSize(ZPMakeSize(float(canvasWidth), float(canvasHeight)));
+        QWidget* canvas = nullptr;
+        std::unique_ptr<QWidget> window = makeWindow(canvas);
         window->show();
         waitForPaint(canvas);
         state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
-        bareWindowBytes = heapBytes() - before;
+        if (bytes != nullptr)
+            *bytes = heapBytes() - before;
         window.reset();
         ZPSettle();
     }
+}
+
+// A bare window of the dialog's size.
+void BM_BareWindow(benchmark::State& state) {
+    showBare(state, [](QWidget*& canvas) {
+        auto window = std::make_unique<QWidget>();
+        window->setAutoFillBackground(true);
+        window->resize(canvasWidth, canvasHeight);
+        canvas = window.get();
+        return window;
+    });
+}
+
+// The editor's contents window, fitted to the screen and scrolled, holding an empty
+// canvas of the dialog's size.
+void BM_BareContentsWindow(benchmark::State& state) {
+    showBare(
+        state,
+        [](QWidget*& canvas) {
+            auto window = std::make_unique<ZPContentsWindow>();
+            canvas = new QWidget;
+            canvas->setAutoFillBackground(true);
+            window->setCanvas(canvas);
+            window->setContentSize(ZPMakeSize(float(canvasWidth), float(canvasHeight)));
+            return std::unique_ptr<QWidget>(std::move(window));
+        },
+        &bareWindowBytes);
 }
 
 // Read, register and first paint of the shown windows.
@@ -161,7 +187,7 @@ void BM_Open(benchmark::State& state) {
         closeAll();
     }
     if (bareWindowBytes > 0)
-        state.counters["KiB/control beyond a bare window"] = bytesPerControl / 1024.0;
+        state.counters["KiB/control beyond a bare contents window"] = bytesPerControl / 1024.0;
 }
 
 // The open document of `count` controls, reused by the benchmarks that edit it and put
@@ -296,6 +322,7 @@ void BM_DragStep(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareContentsWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Open)
     ->Arg(1000)
     ->Arg(8000)
@@ -358,7 +385,8 @@ int main(int argc, char** argv) {
         {{"BM_Open/32767", "BM_Open/1000", 3.0},
          {"BM_Open/32767", "BM_BareWindow", 5.0},
          {"BM_Open/8000", "BM_Open/1000"},
-         {"BM_Open/1000", "BM_BareWindow"},
+         {"BM_Open/32767", "BM_BareContentsWindow"},
+         {"BM_Open/1000", "BM_BareContentsWindow"},
          // Linear growth from 1 000 to 32 767 is 32.8 times.
          {"BM_SelectAll/32767", "BM_SelectAll/1000"},
          {"BM_SelectAll/32767", "BM_Repaint/32767"},
