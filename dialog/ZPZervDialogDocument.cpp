@@ -23,16 +23,18 @@ bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_
     }
     header_ = contents.header;
     header_version_ = contents.header_version;
+    // A negative stored count loads no controls. It is kept as stored, so that an
+    // untouched file saves unchanged, until the list changes (countControls()).
     dialog_ = contents.dialog;
-    // A negative stored count loads no controls; taking it as 0 keeps the count and
-    // the list in step for every later add and save.
-    if (dialog_.control_count() < 0)
-        dialog_.set_control_count(0);
     controls_.clear();
     controls_.reserve(contents.controls.size());
     for (const ZPTagFileControl& c : contents.controls)
         controls_.push_back(std::make_shared<ZPZervControl>(c.record, c.text));
     return true;
+}
+
+void ZPZervDialogDocument::countControls() {
+    dialog_.set_control_count(int16_t(controls_.size()));
 }
 
 bool ZPZervDialogDocument::dataRepresentationOfType(const std::string&, std::vector<uint8_t>& out,
@@ -106,10 +108,10 @@ bool ZPZervDialogDocument::containsControl(const ZPZervControl* control) const {
 }
 
 bool ZPZervDialogDocument::addControl(const ZPZervControlRef& control) {
-    if (!control || containsControl(control.get()) || controlCount() >= kMaxControlCount)
+    if (!control || containsControl(control.get()) || controls_.size() >= size_t(kMaxControlCount))
         return false;
-    dialog_.set_control_count(int16_t(controlCount() + 1));
     controls_.push_back(control);
+    countControls();
     return true;
 }
 
@@ -120,7 +122,7 @@ bool ZPZervDialogDocument::removeControl(const ZPZervControl* control) {
     if (it == controls_.end())
         return false;
     controls_.erase(it);
-    dialog_.set_control_count(int16_t(controlCount() - 1));
+    countControls();
     return true;
 }
 

@@ -51,12 +51,13 @@ public:
     void setDialogFrame(const ZPRect& frame);
 
     const std::vector<ZPZervControlRef>& controls() const { return controls_; }
-    // control_count as stored (a negative stored count was taken as 0 on loading).
+    // control_count as held: the stored value until the list changes (a file may store a
+    // negative count, which loads no controls), then the number of listed controls.
     int32_t controlCount() const { return dialog_.control_count(); }
-    // Appends a control and counts it. Answers false and changes nothing for a control
-    // already in the list, a null one, or when the count is at its 16-bit maximum.
+    // Appends a control and counts the list. Answers false and changes nothing for a
+    // control already in the list, a null one, or when the list is at its 16-bit maximum.
     bool addControl(const ZPZervControlRef& control);
-    // Removes a listed control and uncounts it; a control not in the list changes nothing.
+    // Removes a listed control and counts the list; a control not in the list changes nothing.
     bool removeControl(const ZPZervControl* control);
     bool containsControl(const ZPZervControl* control) const;
 
@@ -85,6 +86,10 @@ protected:
     virtual void contentsWindowSetContentSize(ZPSize) {}
 
 private:
+    // Every operation that changes the control list calls this after the change: the
+    // stored count then becomes the number of listed controls.
+    void countControls();
+
     uint32_t header_version_ = 0;
     ZPTagHeader header_;
     ZPDialogRecord dialog_;

@@ -1,77 +1,289 @@
 #include "ZPFileIO.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "ZPFileName.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// QFileDevice::errorString() can be as little as "Unknown error": name the step too.
-void fail(QString* error, const QString& step, const QFileDevice& file) {
+void fail(QString* error, const QString& step, int err = 0) {
     if (!error)
         return;
-    const QString reason = file.errorString();
-    *error = reason.isEmpty() ? step : step + QStringLiteral(": ") + reason;
+    *error = err ? step + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)) : step;
+}
+
+// A file descriptor closed when it goes out of scope, unless closed before.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Answers the error of a failed close (the last chance to hear of a failed write).
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Answers 0, or the error of the write that failed.
+int writeAll(int fd, const QByteArray& data) {
+    qint64 written = 0;
+    while (written < data.size()) {
+        const size_t chunk = size_t(std::min<qint64>(data.size() - written, 1 << 30));
+        const ssize_t n = ::write(fd, data.constData() + written, chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        written += n;
+    }
+    return 0;
+}
+
+// Reads to the end of the file, appending to `data` (which already holds `have` bytes).
+bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* error) {
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fail(error, QStringLiteral("cannot be read"), errno);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (data.size() + n > limit.bytes) {
+            if (error)
+                *error = limit.tooLong.arg(data.size() + n);
+            return false;
+        }
+        data.append(chunk, qsizetype(n));
+    }
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Replaces the regular file `target` (or makes it, when `old` is null) by renaming a
+// finished temporary file beside it over it.
+bool replaceFile(const QByteArray& target, const struct stat* old, const QByteArray& data,
+                 QString* error) {
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + '.' +
+                    QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36);
+        // 0666 less the umask, as any new file gets.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        fail(error, QStringLiteral("Could not create a temporary file beside the file"), errno);
+        return false;
+    }
+    Descriptor file(fd);
+    const auto abandon = [&](const QString& step, int err) {
+        fail(error, step, err);
+        if (file.isOpen())
+            file.close();
+        ::unlink(temporary.constData());
+        return false;
+    };
+    if (old) {
+        // Only the superuser may give a file to someone else; a group the saver belongs to
+        // may be kept by anyone. Otherwise the new file is the saver's, as any new file is.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), old->st_gid);
+        }
+        // The permission bits; setuid, setgid and sticky are not carried over to a file
+        // that someone else may now own.
+        if (::fchmod(fd, old->st_mode & 0777) != 0)
+            return abandon(QStringLiteral("Could not give the new file the old one's permissions"),
+                           errno);
+    }
+    if (const int err = writeAll(fd, data))
+        return abandon(QStringLiteral("Could not write the data"), err);
+    if (::fsync(fd) != 0)
+        return abandon(QStringLiteral("Could not write the data"), errno);
+    if (const int err = file.close())
+        return abandon(QStringLiteral("Could not write the data"), err);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return abandon(QStringLiteral("Could not finish writing and replace the file"), errno);
+    // The rename is kept by the folder: make it last too. A failure here changes nothing
+    // on disk that the rename has not already done, so it is not reported.
+    const Descriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_CLOEXEC));
+    if (folder.isOpen())
+        ::fsync(folder.get());
+    return true;
+}
+
+// Writes into an existing pipe or character device, as a shell redirection would.
+bool writeThrough(const QByteArray& target, const struct stat& st, const QByteArray& data,
+                  QString* error) {
+    // A pipe is opened without waiting: with no program reading it, opening would block
+    // until one comes, which might be never.
+    const bool pipe = S_ISFIFO(st.st_mode);
+    Descriptor file(
+        ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | (pipe ? O_NONBLOCK : 0)));
+    if (!file.isOpen()) {
+        if (pipe && errno == ENXIO)
+            fail(error, QStringLiteral("No program is reading from the pipe"));
+        else
+            fail(error, QStringLiteral("Could not open the file for writing"), errno);
+        return false;
+    }
+    if (pipe) {
+        const int flags = ::fcntl(file.get(), F_GETFL);
+        if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            fail(error, QStringLiteral("Could not open the file for writing"), errno);
+            return false;
+        }
+    }
+    int err = writeAll(file.get(), data);
+    if (const int closeErr = file.close(); !err)
+        err = closeErr;
+    if (err) {
+        fail(error, QStringLiteral("Could not write the data"), err);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error) {
-    const QFileInfo info(path);
-    if (info.isDir()) {
+ZPFileSizeLimit ZPTagFileSizeLimit() {
+    return {ZPMaximumFileSize,
+            QStringLiteral("The file is %1 bytes long, more than a dialog tag file can be.")};
+}
+
+bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
+                     const ZPFileSizeLimit& limit) {
+    const QByteArray name = ZPEncodeFileName(path);
+    struct stat st;
+    // Looked at before it is opened: opening a pipe or a device can block or act on it.
+    if (::stat(name.constData(), &st) != 0) {
+        fail(error, QStringLiteral("cannot be read"), errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        fail(error, QStringLiteral("is a folder, not a file"));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fail(error, QStringLiteral("is not a regular file"));
+        return false;
+    }
+    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.isOpen() || ::fstat(file.get(), &st) != 0) {
+        fail(error, QStringLiteral("cannot be read"), errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        fail(error, QStringLiteral("is not a regular file"));
+        return false;
+    }
+    if (st.st_size > limit.bytes) {
         if (error)
-            *error = QStringLiteral("is a folder, not a file");
+            *error = limit.tooLong.arg(qint64(st.st_size));
         return false;
     }
-    if (info.exists() && !info.isFile()) {
-        // A device or a pipe could block or never end.
-        if (error)
-            *error = QStringLiteral("is not a regular file");
-        return false;
+    // Exactly what the file says it holds; then whatever more there is, in chunks: files
+    // whose length is not known in advance (those in /proc say 0), or one that grows
+    // while it is read.
+    QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
+    qint64 have = 0;
+    while (have < data.size()) {
+        const ssize_t n = ::read(file.get(), data.data() + have, size_t(data.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fail(error, QStringLiteral("cannot be read"), errno);
+            return false;
+        }
+        if (n == 0)
+            break; // it got shorter
+        have += n;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot be read"), file);
+    data.truncate(qsizetype(have));
+    if (!readRest(file.get(), data, limit, error))
         return false;
-    }
-    if (file.size() > ZPMaximumFileSize) {
-        if (error)
-            *error =
-                QStringLiteral("The file is %1 bytes long, more than a dialog tag file can be.")
-                    .arg(file.size());
-        return false;
-    }
-    // Never more than the limit, even if the file grows while it is read.
-    out = file.read(ZPMaximumFileSize);
-    if (file.error() != QFileDevice::NoError) {
-        fail(error, QStringLiteral("cannot be read"), file);
-        return false;
-    }
+    out = std::move(data);
     return true;
 }
 
 bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit) shows in the
-    // write's own count: buffered, Qt 6.4 can lose the end of the data at commit and
-    // still report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fail(error, QStringLiteral("Could not create a temporary file beside the file"), file);
-        return false;
-    }
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0) {
-            fail(error, QStringLiteral("Could not write the data"), file);
-            file.cancelWriting();
+    const QByteArray name = ZPEncodeFileName(path);
+    struct stat link;
+    if (::lstat(name.constData(), &link) != 0) {
+        if (errno != ENOENT) {
+            fail(error, QStringLiteral("Could not look at the file"), errno);
             return false;
         }
-        written += n;
+        return replaceFile(name, nullptr, data, error);
     }
-    if (!file.commit()) {
-        fail(error, QStringLiteral("Could not finish writing and replace the file"), file);
+    struct stat target;
+    if (::stat(name.constData(), &target) != 0) {
+        if (errno == ELOOP)
+            fail(error, QStringLiteral("The path is a link that leads round in a loop; it is "
+                                       "left as it is"));
+        else if (errno == ENOENT)
+            fail(error, QStringLiteral("The path is a link to a file that does not exist; it is "
+                                       "left as it is"));
+        else
+            fail(error, QStringLiteral("Could not look at the file"), errno);
         return false;
     }
-    return true;
+    if (S_ISREG(target.st_mode)) {
+        if (!S_ISLNK(link.st_mode))
+            return replaceFile(name, &target, data, error);
+        // Through a link: the file it leads to is replaced, and the link stays.
+        char* resolved = ::realpath(name.constData(), nullptr);
+        if (!resolved) {
+            fail(error, QStringLiteral("Could not look at the file"), errno);
+            return false;
+        }
+        const QByteArray real(resolved);
+        std::free(resolved);
+        return replaceFile(real, &target, data, error);
+    }
+    if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode))
+        return writeThrough(name, target, data, error);
+    if (S_ISDIR(target.st_mode))
+        fail(error, QStringLiteral("The path is a folder, not a file"));
+    else
+        fail(error, QStringLiteral("The path is a device or a socket, not a file; it is left as "
+                                   "it is"));
+    return false;
+}
+
+void ZPIgnoreFileSizeLimitSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

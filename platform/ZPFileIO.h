@@ -1,5 +1,6 @@
 // Whole-file reading and all-or-nothing writing. A failed write leaves the file on
-// disk exactly as it was, and every error says which step failed.
+// disk exactly as it was, and every error says which step failed. Paths are taken as
+// ZPDecodeFileName gives them, so names that are not UTF-8 work too.
 #pragma once
 
 #include <QByteArray>
@@ -8,9 +9,29 @@
 // Files larger than this are refused instead of being read into memory.
 constexpr qint64 ZPMaximumFileSize = 256 * 1024 * 1024;
 
-// Errors read as a continuation of the file's name: "path: cannot be read: ...".
-bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error);
+// How long a file may be, and what to say when it is longer ("%1" is its length).
+struct ZPFileSizeLimit {
+    qint64 bytes = ZPMaximumFileSize;
+    QString tooLong;
+};
+// The limit of a dialog tag file.
+ZPFileSizeLimit ZPTagFileSizeLimit();
 
-// Writes through QSaveFile: a temporary file beside the target, every write checked,
-// then an atomic rename.
+// Errors read as a continuation of the file's name: "path: cannot be read: ...".
+// Reads what the file holds, never more than the limit; only regular files are read
+// (a device or a pipe could block or never end).
+bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
+                     const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
+
+// Writes `data` to `path`. A regular file (or a link to one), or a path where nothing
+// is yet, is replaced all at once: a temporary file beside it, every write checked,
+// then a rename; the new file keeps the old one's permission bits (not setuid, setgid
+// or sticky) and, where the system allows, its owner and group. A pipe or a character
+// device (a terminal, /dev/stdout, /dev/null) is written through, since that is where
+// a user sends the bytes; anything else (a folder, a block device, a socket, a link
+// that leads nowhere or in a loop) is refused and left alone.
 bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error);
+
+// Programs that save ignore SIGXFSZ: a write beyond a file size limit then fails as a
+// short write that is reported, instead of killing the program with its unsaved work.
+void ZPIgnoreFileSizeLimitSignal();

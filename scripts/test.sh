@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the test suite (headless). Installs what is missing.
+# ZP_BUILD_DIR picks the build folder; ZP_CMAKE_ARGS adds CMake options, and may set
+# another CMAKE_BUILD_TYPE (it comes after the default Debug, so it wins).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -87,7 +87,8 @@ private slots:
     void addAndRemoveRefusals();
     void addRefusedAtTheLargestCount();
     void addToAnEmptyFile();
-    void negativeCountIsTakenAsZero();
+    void negativeCountIsKeptUntilTheListChanges_data();
+    void negativeCountIsKeptUntilTheListChanges();
     void destructionRemovesObservations();
 };
 
@@ -382,19 +383,35 @@ void TestZPZervDialogDocument::addToAnEmptyFile() {
     QCOMPARE(save(d), expected);
 }
 
-void TestZPZervDialogDocument::negativeCountIsTakenAsZero() {
-    // Stored as -1: no controls are read, and the count becomes 0 so that adding one
-    // gives a file that reads back with it.
+void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges_data() {
+    QTest::addColumn<QByteArray>("count");
+    QTest::newRow("0xFFFF") << QByteArray("FFFF");
+    QTest::newRow("0x8000") << QByteArray("8000");
+}
+
+void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
+    // A stored negative count loads no controls; an untouched document saves it back as
+    // it was, and once the list changes the count is the number of listed controls, so
+    // that the file reads back with them.
+    QFETCH(QByteArray, count);
+    const QByteArray file = fileWith(2, {}, count.constData());
     ZPZervDialogDocument d;
-    QVERIFY(load(d, fileWith(2, {}, "FFFF")));
-    QCOMPARE(d.controlCount(), 0);
+    QVERIFY(load(d, file));
     QVERIFY(d.controls().empty());
-    QVERIFY(d.addControl(newControl("Only")));
+    QVERIFY(d.controlCount() < 0);
+    QCOMPARE(save(d), file);
+
+    const ZPZervControlRef only = newControl("Only");
+    QVERIFY(d.addControl(only));
     QCOMPARE(d.controlCount(), 1);
     ZPZervDialogDocument reread;
     QVERIFY(load(reread, save(d)));
     QCOMPARE(reread.controls().size(), size_t(1));
     QCOMPARE(reread.controls()[0]->string(), std::string("Only"));
+
+    QVERIFY(d.removeControl(only.get()));
+    QCOMPARE(d.controlCount(), 0);
+    QCOMPARE(save(d), fileWith(2, {}, "0000"));
 }
 
 void TestZPZervDialogDocument::destructionRemovesObservations() {

@@ -1,6 +1,7 @@
 // The document's windows: what an opened document shows, the canvas, the list and the
 // inspector kept in step, resizing, deleting and adding controls, and the edited mark.
 #include "ZPEditorTestSupport.h"
+#include "ZPTestSupport.h"
 
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"
@@ -477,8 +478,6 @@ private slots:
         QCOMPARE(inspected(), asObject(d));
     }
 };
-
-Q_DECLARE_METATYPE(ZPBounds)
 
 QTEST_MAIN(tst_ZPZervDialogDocumentWindows)
 #include "tst_ZPZervDialogDocumentWindows.moc"

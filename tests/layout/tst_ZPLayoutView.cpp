@@ -1,6 +1,7 @@
 // The layout view without editing: registry, selection, delegate, guides,
 // invalidation and drawing.
 #include "ZPLayoutTestSupport.h"
+#include "ZPTestSupport.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <random>
-
-Q_DECLARE_METATYPE(ZPRect)
 
 namespace {
 

@@ -1,10 +1,9 @@
 // Mouse and keyboard editing of the layout view, driven through ZPEvent where exact
 // coordinates matter and through real Qt events for the translation.
 #include "ZPLayoutTestSupport.h"
+#include "ZPTestSupport.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(ZPRect)
 
 namespace {
 

@@ -1,13 +1,11 @@
 // Edge rules of the single-precision geometry: hit testing and resizing depend on
 // exactly which edges count as inside.
 #include "ZPGeometry.h"
+#include "ZPTestSupport.h"
 
 #include <QTest>
 
 #include <limits>
-
-Q_DECLARE_METATYPE(ZPRect)
-Q_DECLARE_METATYPE(ZPPoint)
 
 namespace {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -7,6 +7,7 @@
 #include "ZPZervDialogDocument.h"
 
 #include "ZPDialogTestFile.h"
+#include "ZPTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -14,8 +15,6 @@
 #include <QtTest>
 
 #include <typeinfo>
-
-Q_DECLARE_METATYPE(ZPBounds)
 
 namespace {
 
