@@ -3,6 +3,8 @@
 #include "ZPAutosave.h"
 #include "ZPDocumentController.h"
 #include "ZPFileDropOpener.h"
+#include "ZPFileIO.h"
+#include "ZPFileName.h"
 #include "ZPStripedTableView.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
@@ -56,6 +58,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // A save beyond a file size limit fails and says so, instead of ending the program.
+    ZPIgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     // Every table and tree of the process is striped, so this comes before any window.
     ZPStripedTableView::install(application);
@@ -71,14 +75,16 @@ int main(int argc, char* argv[]) {
     describeCommandLine(parser);
     parser.process(application);
 
+    // The names as their bytes (QApplication has taken its own options out of argv).
+    const QStringList files = ZPFileNamesOfOperands(argc, argv, parser.positionalArguments());
     ZPZervDialogEditorApplicationController controller;
     ZPAutosave autosave;
     ZPFileDropOpener dropOpener;
-    QTimer::singleShot(0, &controller, [&controller, &autosave, &parser] {
+    QTimer::singleShot(0, &controller, [&controller, &autosave, files] {
         // Recovered work first: a file named on the command line that was recovered
         // is then brought forward instead of being opened a second time.
         autosave.offerRecovery();
-        ZPDocumentController::sharedDocumentController().openFiles(parser.positionalArguments());
+        ZPDocumentController::sharedDocumentController().openFiles(files);
         controller.applicationDidFinishLaunching();
     });
     return application.exec();

@@ -55,3 +55,20 @@ QByteArray ZPEncodeFileName(const QString& name) {
     }
     return bytes;
 }
+
+QStringList ZPFileNamesOfOperands(int argc, const char* const* argv, const QStringList& operands) {
+    QStringList names;
+    int next = 1;
+    for (const QString& operand : operands) {
+        int i = next;
+        while (i < argc && QString::fromLocal8Bit(argv[i]) != operand)
+            ++i;
+        if (i < argc) {
+            names << ZPDecodeFileName(QByteArray(argv[i]));
+            next = i + 1;
+        } else {
+            names << operand;
+        }
+    }
+    return names;
+}

@@ -6,6 +6,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 QString ZPDecodeFileName(const QByteArray& bytes);
 QByteArray ZPEncodeFileName(const QString& name);
+
+// The operands a command-line parser found in argv[1..argc-1], which Qt decoded with
+// loss, as ZPDecodeFileName decodes the same arguments: matched to argv in order.
+QStringList ZPFileNamesOfOperands(int argc, const char* const* argv, const QStringList& operands);

@@ -1,5 +1,6 @@
 #include "ZPTagJson.h"
 
+#include "ZPStrictJson.h"
 #include "ZPTagFile.h"
 #include "ZPTextEncoding.h"
 #include "ZPZervDialogDocument.h"
@@ -137,7 +138,7 @@ public:
     bool text(const QJsonValue& v, const QString& place, std::string& utf8, std::string& bytes) {
         if (!v.isString())
             return fail(place, QStringLiteral("expected a string, found ") + typeName(v));
-        // toUcs4 turns an unpaired surrogate into U+FFFD, which the encoding lacks.
+        // Unpaired surrogates were refused before (ZPCheckStrictJson).
         utf8.clear();
         for (const char32_t cp : v.toString().toUcs4())
             ZPAppendUTF8(utf8, cp);
@@ -342,6 +343,11 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
                    .arg(parseErrorPlace(json, parseError.offset), parseError.errorString()));
         return finish();
     }
+    QString place, what;
+    if (!ZPCheckStrictJson(json, place, what)) {
+        r.fail(place, what);
+        return finish();
+    }
 
     static const QStringList topKeys = {
         QStringLiteral("header_version"), QStringLiteral("header"), QStringLiteral("tag_name"),
@@ -401,12 +407,13 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
                    .arg(ZPZervDialogDocument::kMaxControlCount));
         return finish();
     }
+    // A file may store a negative count, which reads as no controls; it is kept.
+    int16_t count = int16_t(controlsArray.size());
     if (dialogObject.contains(QLatin1String("control_count"))) {
-        int16_t count = 0;
         if (!r.int16(dialogObject.value(QLatin1String("control_count")),
                      QStringLiteral("dialog.control_count"), count))
             return finish();
-        if (count != controlsArray.size()) {
+        if (count != controlsArray.size() && !(count < 0 && controlsArray.isEmpty())) {
             r.fail(QStringLiteral("dialog.control_count"),
                    QStringLiteral("%1 does not match the number of controls, %2")
                        .arg(count)
@@ -423,7 +430,7 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
     }
 
     dialog.set_version(version);
-    dialog.set_control_count(int16_t(controls.size()));
+    dialog.set_control_count(count);
     dialog.set_bounds(bounds);
 
     // Name and subgroup go through the document so that they land exactly as the
@@ -438,10 +445,20 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
         return finish();
     }
     // A name equal to the held one is left alone: rewriting it would put a NUL into a
-    // name field that fills all 32 bytes.
-    if (document.tagName() != tagName && !document.setTagName(tagName)) {
-        r.fail(QStringLiteral("tag_name"), QStringLiteral("cannot be stored"));
-        return finish();
+    // name field that fills all 32 bytes. Any other name must fit with its NUL.
+    if (document.tagName() != tagName) {
+        constexpr size_t longest = ZPTagHeader::kNameLength - 1;
+        if (tagNameBytes.size() > longest) {
+            r.fail(QStringLiteral("tag_name"),
+                   QStringLiteral("%1 bytes long, more than the %2 a name can hold")
+                       .arg(tagNameBytes.size())
+                       .arg(longest));
+            return finish();
+        }
+        if (!document.setTagName(tagName)) {
+            r.fail(QStringLiteral("tag_name"), QStringLiteral("cannot be stored"));
+            return finish();
+        }
     }
     document.setSubgroup(subgroup);
     if (!document.dataRepresentationOfType(std::string(), file, &writeError)) {

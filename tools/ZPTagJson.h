@@ -12,6 +12,8 @@
 // are printable ASCII, otherwise their unsigned value; an importer accepts either form.
 #pragma once
 
+#include "ZPFileIO.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,10 +39,18 @@ std::string ZPTagJsonBitmapIDs(const ZPControlRecord& record);
 std::string ZPTagJsonControl(const ZPZervControl& control); // one line
 std::string ZPTagJsonHex(const uint8_t* bytes, size_t length);
 
+// The longest JSON that ZPTagJsonFromDocument gives for a file of the largest size a
+// dialog tag file may have: a text byte takes at most six characters ("\u0001"), a
+// control at most 256 besides its text, and the rest less than 1 KiB. Longer JSON cannot
+// describe a file that can be read, so it is refused unread.
+constexpr qint64 ZPMaximumTagJsonSize = 6 * ZPMaximumFileSize + 32767 * 256 + 1024;
+
 // The bytes of the dialog tag file that `json` describes. The file starts from `header`;
 // `tag_name` and `subgroup` are then applied as the document's setTagName and setSubgroup
 // do (a name equal to the one the header already holds leaves the header untouched).
-// `dialog.control_count` may be left out. Answers false, with `error` naming the place
+// `dialog.control_count` may be left out; given, it is the number of controls, or a
+// negative number with no controls (a file may store one). `tag_name` must fit in 31
+// bytes unless it is the name the header holds. Answers false, with `error` naming the place
 // ("controls[3].item_id: 70000 is out of range -32768..32767"), for anything that does
 // not describe a file exactly.
 bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString& error);

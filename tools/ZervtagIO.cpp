@@ -1,12 +1,22 @@
 #include "ZervtagIO.h"
 
-#include "ZPFileIO.h"
+#include "ZPFileName.h"
+#include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
 
 #include <cstdio>
 
-bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error) {
-    return ZPReadWholeFile(path, contents, &error);
+bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error,
+                     const ZPFileSizeLimit& limit) {
+    return ZPReadWholeFile(path, contents, &error, limit);
+}
+
+ZPFileSizeLimit zervtagJsonSizeLimit() {
+    return {ZPMaximumTagJsonSize,
+            QStringLiteral("The file is %1 bytes long, more than the JSON of a dialog tag file "
+                           "can be (at most %2 bytes, for a file of the largest size, %3 bytes).")
+                .replace(QStringLiteral("%2"), QString::number(ZPMaximumTagJsonSize))
+                .replace(QStringLiteral("%3"), QString::number(ZPMaximumFileSize))};
 }
 
 bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error,
@@ -38,7 +48,13 @@ bool zervtagPrint(const QByteArray& text) {
 }
 
 void zervtagPrintError(const QString& message) {
-    const QByteArray line = "zervtag: " + message.toLocal8Bit() + "\n";
+    const QByteArray line = "zervtag: " + zervtagConsoleText(message) + "\n";
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
+}
+
+QByteArray zervtagConsoleText(const QString& text) {
+    // Names were decoded with ZPDecodeFileName, and the rest is plain text: encoding it the
+    // same way gives back the names' bytes and the text as UTF-8.
+    return ZPEncodeFileName(text);
 }

@@ -1,6 +1,8 @@
 // File and console helpers shared by the subcommands of `zervtag`.
 #pragma once
 
+#include "ZPFileIO.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,10 @@
 class ZPZervDialogDocument;
 
 // Reads a whole file. Answers false with the reason in `error`.
-bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error);
+bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error,
+                     const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
+// The limit of a JSON description, which follows from that of a dialog tag file.
+ZPFileSizeLimit zervtagJsonSizeLimit();
 
 // Loads a dialog tag file into `document`, and hands its bytes to `contents` when
 // given. Answers false with the reason in `error`: the file cannot be read, or the
@@ -26,3 +31,5 @@ bool zervtagWriteFileAtomically(const QString& path, const std::vector<uint8_t>&
 // Writes to standard output or standard error; answers false when the write failed.
 bool zervtagPrint(const QByteArray& text);
 void zervtagPrintError(const QString& message); // "zervtag: message\n" on standard error
+// A line of text for the console, with the file names in it as their own bytes.
+QByteArray zervtagConsoleText(const QString& text);

@@ -1,5 +1,7 @@
 // zervtag: a command-line companion for modders working with dialog tag files.
 // main only picks the subcommand from the table and checks the number of operands.
+#include "ZPFileIO.h"
+#include "ZPFileName.h"
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
@@ -65,6 +67,7 @@ int usageError(const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ZPIgnoreFileSizeLimitSignal();
     if (argc < 2)
         return usageError(QStringLiteral("no command given"));
     const char* first = argv[1];
@@ -76,9 +79,10 @@ int main(int argc, char** argv) {
     for (const ZervtagCommand& c : kCommands) {
         if (std::strcmp(first, c.name) != 0)
             continue;
+        // Operands are file names: their bytes are kept, UTF-8 or not.
         QStringList operands;
         for (int i = 2; i < argc; ++i)
-            operands << QString::fromLocal8Bit(argv[i]);
+            operands << ZPDecodeFileName(QByteArray(argv[i]));
         const int count = int(operands.size());
         if (count < c.minOperands || (c.maxOperands >= 0 && count > c.maxOperands)) {
             return usageError(QStringLiteral("wrong number of arguments for '%1'\nUsage: %2")

@@ -14,7 +14,7 @@ int zervtagCheck(const QStringList& operands) {
             status = ZervtagFailed;
         const QString line = path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error) +
                              QLatin1Char('\n');
-        if (!zervtagPrint(line.toLocal8Bit())) {
+        if (!zervtagPrint(zervtagConsoleText(line))) {
             zervtagPrintError(QStringLiteral("cannot write to standard output"));
             return ZervtagFailed;
         }

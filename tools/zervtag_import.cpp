@@ -9,7 +9,7 @@ int zervtagImport(const QStringList& operands) {
     const QString& outPath = operands.at(1);
     QByteArray json;
     QString error;
-    if (!zervtagReadFile(jsonPath, json, error)) {
+    if (!zervtagReadFile(jsonPath, json, error, zervtagJsonSizeLimit())) {
         zervtagPrintError(jsonPath + QStringLiteral(": ") + error);
         return ZervtagFailed;
     }

@@ -112,7 +112,15 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
     }
-    void cleanup() { dir.reset(); }
+    void cleanup() {
+        // Qt cannot name what is not UTF-8, so it could not remove such files itself.
+        for (const QByteArray& name : entriesOf(folder())) {
+            const QByteArray full = folder() + '/' + name;
+            if (::unlink(full.constData()) != 0)
+                ::rmdir(full.constData());
+        }
+        dir.reset();
+    }
 
     void fileNamesKeepTheirBytes_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -137,6 +145,38 @@ private slots:
         if (!decoded.isNull())
             QCOMPARE(name, decoded);
         QCOMPARE(ZPEncodeFileName(name), bytes);
+    }
+
+    void operandsKeepTheirBytes_data() {
+        QTest::addColumn<QByteArrayList>("argv");
+        QTest::addColumn<QStringList>("operands"); // as Qt's parser gives them
+        QTest::addColumn<QByteArrayList>("names"); // the expected names' bytes
+        QTest::newRow("plain") << QByteArrayList{"editor", "a.zerv", "b.zrv2"}
+                               << QStringList{"a.zerv", "b.zrv2"}
+                               << QByteArrayList{"a.zerv", "b.zrv2"};
+        QTest::newRow("not UTF-8, after an option")
+            << QByteArrayList{"editor", "--flag", "bad-\xff", "x\xfe"}
+            << QStringList{QString::fromLocal8Bit("bad-\xff"), QString::fromLocal8Bit("x\xfe")}
+            << QByteArrayList{"bad-\xff", "x\xfe"};
+        // Two arguments that Qt decodes alike stay apart.
+        QTest::newRow("alike once decoded")
+            << QByteArrayList{"editor", "n\xff", "n\xfe"}
+            << QStringList{QString::fromLocal8Bit("n\xff"), QString::fromLocal8Bit("n\xfe")}
+            << QByteArrayList{"n\xff", "n\xfe"};
+    }
+    void operandsKeepTheirBytes() {
+        QFETCH(QByteArrayList, argv);
+        QFETCH(QStringList, operands);
+        QFETCH(QByteArrayList, names);
+        std::vector<const char*> pointers;
+        for (const QByteArray& a : argv)
+            pointers.push_back(a.constData());
+        const QStringList got =
+            ZPFileNamesOfOperands(int(pointers.size()), pointers.data(), operands);
+        QByteArrayList bytes;
+        for (const QString& name : got)
+            bytes << ZPEncodeFileName(name);
+        QCOMPARE(bytes, names);
     }
 
     void aNameThatIsNotUtf8IsReadAndWritten() {

@@ -122,6 +122,11 @@ void TestZPTagJson::exportText() {
     const QByteArray empty = zrv2Header() + hexBytes("0000 0000 0000 0000 0000 0000");
     QVERIFY(exportOf(empty).contains("\"controls\": []\n}\n"));
     QCOMPARE(importOf(exportOf(empty)), empty);
+
+    // A stored negative count (no controls) comes back as it was.
+    const QByteArray negative = zrv2Header() + hexBytes("0000 FFFF 0000 0000 0010 0010");
+    QVERIFY(exportOf(negative).contains("\"control_count\": -1,"));
+    QCOMPARE(importOf(exportOf(negative)), negative);
 }
 
 void TestZPTagJson::baseImports() {
@@ -216,10 +221,45 @@ void TestZPTagJson::importRefusals_data() {
     QTest::newRow("text with a NUL")
         << baseWith("\"Name:\"", "\"Na\\u0000me\"")
         << "controls[3].text: contains a NUL character, which ends a stored text";
-    QTest::newRow("text with a lone surrogate")
-        << baseWith("\"OK\"", "\"O\\ud800K\"")
-        << "controls[0].text: the character U+FFFD is not in the files' 8-bit encoding (Mac "
-           "OS Roman)";
+    // What the user wrote, not the U+FFFD that Qt's parser makes of it.
+    QTest::newRow("text with a lone high surrogate")
+        << baseWith("\"OK\"", "\"O\\uD800K\"")
+        << "controls[0].text: \\uD800 is half of a UTF-16 surrogate pair without its other "
+           "half, not a character";
+    QTest::newRow("text with a lone low surrogate")
+        << baseWith("\"Name:\"", "\"\\udc00\"")
+        << "controls[3].text: \\udc00 is half of a UTF-16 surrogate pair without its other "
+           "half, not a character";
+    QTest::newRow("tag_name with a high surrogate before another escape")
+        << baseWith("\"Dialog\"", "\"\\ud83d\\u0041\"")
+        << "tag_name: \\ud83d is half of a UTF-16 surrogate pair without its other half, not "
+           "a character";
+    QTest::newRow("a key with a lone surrogate")
+        << baseWith("\"padding\": 0,", "\"p\\ud800\": 0,", 1)
+        << "controls[1]: \\ud800 is half of a UTF-16 surrogate pair without its other half, "
+           "not a character";
+    // The parser keeps the last of two equal keys.
+    QTest::newRow("a key twice at the top")
+        << baseWith("\"subgroup\": \"sub1\",", "\"subgroup\": \"sub1\", \"subgroup\": \"sub2\",")
+        << "the key \"subgroup\" appears more than once";
+    QTest::newRow("a key twice in a control")
+        << baseWith("\"text\": \"1\"", "\"text\": \"1\", \"text\": \"2\"")
+        << "controls[2]: the key \"text\" appears more than once";
+    QTest::newRow("a key twice, once escaped")
+        << baseWith("\"top\": 0,", "\"top\": 0, \"t\\u006fp\": 1,")
+        << "dialog.bounds: the key \"top\" appears more than once";
+    QTest::newRow("tag_name longer than 31 bytes")
+        << baseWith("\"Dialog\"", "\"Dialog_name_of_forty_characters_long____\"")
+        << "tag_name: 40 bytes long, more than the 31 a name can hold";
+    QTest::newRow("tag_name of 32 bytes in the encoding")
+        << baseWith("\"Dialog\"", "\"\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4"
+                                  "\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4"
+                                  "\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4"
+                                  "\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\\u00e4\"")
+        << "tag_name: 32 bytes long, more than the 31 a name can hold";
+    QTest::newRow("negative control_count with controls")
+        << baseWith("\"control_count\": 4", "\"control_count\": -1")
+        << "dialog.control_count: -1 does not match the number of controls, 4";
     QTest::newRow("text null") << baseWith("\"OK\"", "null")
                                << "controls[0].text: expected a string, found null";
 }
@@ -267,8 +307,8 @@ void TestZPTagJson::importAppliesNameAndSubgroup_data() {
     const QByteArray longName = QByteArray("LongName") + '\0' + QByteArray(23, 'z');
     QTest::newRow("a shorter name keeps the bytes after its NUL")
         << longName << QByteArray("Ab") << QByteArray("Ab\0gName\0", 9) + QByteArray(23, 'z');
-    QTest::newRow("a long name is cut after 31 bytes")
-        << QByteArray(32, '\0') << QByteArray(40, 'a') << QByteArray(31, 'a') + '\0';
+    QTest::newRow("a name of 31 bytes")
+        << QByteArray(32, '\0') << QByteArray(31, 'a') << QByteArray(31, 'a') + '\0';
     // Equal to what the field already says: left alone, so a field without a NUL stays so.
     QTest::newRow("the held name, in a field without a NUL")
         << QByteArray(32, 'N') << QByteArray(32, 'N') << QByteArray(32, 'N');

@@ -1,11 +1,20 @@
 // The zervtag executable as a user runs it: usage errors and exit codes, check's lines,
 // and export then import giving back the example files byte for byte.
+#include "ZPTagJson.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,9 +24,29 @@ struct Run {
     QByteArray err;
 };
 
-Run zervtag(const QStringList& arguments) {
+// `childSetup` runs in the child process before zervtag starts.
+Run zervtag(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
     QProcess p;
+    if (childSetup)
+        p.setChildProcessModifier(childSetup);
     p.start(QStringLiteral(ZP_ZERVTAG), arguments);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// Runs a shell script with ZERVTAG set, for arguments that are bytes, not text.
+Run zervtagInShell(const QString& folder, const QByteArray& script) {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZERVTAG"), QStringLiteral(ZP_ZERVTAG));
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
     Run r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -59,6 +88,10 @@ private slots:
     void renderRefusals();
     void diffExitsAsDiffDoes_data();
     void diffExitsAsDiffDoes();
+    void namesThatAreNotUtf8();
+    void outputTargetsThatAreNotFiles();
+    void aFileSizeLimitFailsTheImport();
+    void jsonLongerThanAnyFileCanHave();
 
 private:
     QTemporaryDir tmp_;
@@ -288,6 +321,78 @@ void TestZervtag::diffExitsAsDiffDoes() {
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.startsWith(out), r.out.constData());
     QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
+}
+
+void TestZervtag::namesThatAreNotUtf8() {
+    // "bad-\377" is Latin-1, not UTF-8: the name must reach the file system as it was given.
+    QVERIFY(QFile::copy(example("login.zerv.json"), tmp_.filePath("login.json")));
+    const Run r = zervtagInShell(tmp_.path(), "bad=\"$(printf 'bad-\\377.zerv')\"\n"
+                                              "\"$ZERVTAG\" import login.json \"$bad\" &&\n"
+                                              "\"$ZERVTAG\" check \"$bad\" &&\n"
+                                              "cmp \"$bad\" '" ZP_EXAMPLES_DIR "/login.zerv'\n"
+                                              // Qt could not remove it with the folder.
+                                              "status=$?; rm -f \"$bad\"; exit $status");
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, QByteArray("bad-\xff.zerv: ok\n"));
+    QCOMPARE(r.exitCode, 0);
+
+    const Run missing =
+        zervtagInShell(tmp_.path(), "\"$ZERVTAG\" export \"$(printf 'gone-\\377')\"");
+    QCOMPARE(missing.exitCode, 1);
+    QCOMPARE(missing.err,
+             QByteArray("zervtag: gone-\xff: cannot be read: No such file or directory\n"));
+}
+
+void TestZervtag::outputTargetsThatAreNotFiles() {
+    // Standard output is a pipe here: the picture goes down it.
+    const Run piped = zervtag({"render", example("login.zerv"), "/dev/stdout"});
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY(piped.out.startsWith("\x89PNG"));
+    QImage image;
+    QVERIFY(image.loadFromData(piped.out, "PNG"));
+    QCOMPARE(image.size(), QSize(320, 240));
+
+    // A named pipe nobody reads is neither waited on nor replaced.
+    const QString fifo = tmp_.filePath("fifo");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const Run unread = zervtag({"import", example("login.zerv.json"), fifo});
+    QCOMPARE(unread.exitCode, 1);
+    QCOMPARE(unread.err, "zervtag: " + fifo.toUtf8() +
+                             ": cannot be written: No program is reading from the pipe\n");
+    struct stat st;
+    QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+void TestZervtag::aFileSizeLimitFailsTheImport() {
+    // The default action of SIGXFSZ would kill zervtag without a word.
+    const QString out = tmp_.filePath("limited.zerv");
+    QVERIFY(writeAll(out, "previous contents"));
+    const Run r = zervtag({"import", example("login.zerv.json"), out}, [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, "zervtag: " + out.toUtf8() +
+                        ": cannot be written: Could not write the data: File too large\n");
+    QCOMPARE(readAll(out), QByteArray("previous contents"));
+}
+
+void TestZervtag::jsonLongerThanAnyFileCanHave() {
+    // A sparse file takes no room; it is refused by its length alone, with a message about
+    // JSON, not about dialog tag files.
+    const QString json = tmp_.filePath("huge.json");
+    QFile file(json);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(ZPMaximumTagJsonSize + 1));
+    file.close();
+    const Run r = zervtag({"import", json, tmp_.filePath("never.zerv")});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, "zervtag: " + json.toUtf8() + ": The file is " +
+                        QByteArray::number(ZPMaximumTagJsonSize + 1) +
+                        " bytes long, more than the JSON of a dialog tag file can be (at most " +
+                        QByteArray::number(ZPMaximumTagJsonSize) +
+                        " bytes, for a file of the largest size, 268435456 bytes).\n");
+    QVERIFY(!QFile::exists(tmp_.filePath("never.zerv")));
 }
 
 QTEST_GUILESS_MAIN(TestZervtag)
