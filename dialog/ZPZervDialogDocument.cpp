@@ -23,9 +23,10 @@ bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_
     }
     header_ = contents.header;
     header_version_ = contents.header_version;
-    // A negative stored count loads no controls. It is kept as stored, so that an
-    // untouched file saves unchanged, until the list changes (countControls()).
+    // A negative stored count loads no controls. It is kept, so that an untouched file
+    // saves unchanged (countControls()).
     dialog_ = contents.dialog;
+    storedNegativeCount_ = std::min<int16_t>(dialog_.control_count(), 0);
     controls_.clear();
     controls_.reserve(contents.controls.size());
     for (const ZPTagFileControl& c : contents.controls)
@@ -34,7 +35,11 @@ bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_
 }
 
 void ZPZervDialogDocument::countControls() {
-    dialog_.set_control_count(int16_t(controls_.size()));
+    // An empty list keeps the negative count the file stored: it reads as no controls
+    // just as 0 does, and adding a control and taking it out again then gives back the
+    // file's own bytes.
+    const bool keepStored = controls_.empty() && storedNegativeCount_ < 0;
+    dialog_.set_control_count(keepStored ? storedNegativeCount_ : int16_t(controls_.size()));
 }
 
 bool ZPZervDialogDocument::dataRepresentationOfType(const std::string&, std::vector<uint8_t>& out,
@@ -141,7 +146,7 @@ bool ZPZervDialogDocument::insertControlsAt(
     const std::vector<std::pair<size_t, ZPZervControlRef>>& controls) {
     if (controls.empty())
         return true;
-    if (int64_t(controlCount()) + int64_t(controls.size()) > kMaxControlCount)
+    if (int64_t(controls_.size()) + int64_t(controls.size()) > kMaxControlCount)
         return false;
     const size_t total = controls_.size() + controls.size();
     std::unordered_set<const ZPZervControl*> listed;
@@ -167,7 +172,7 @@ bool ZPZervDialogDocument::insertControlsAt(
             merged.push_back(*old++);
     }
     controls_ = std::move(merged);
-    dialog_.set_control_count(int16_t(controlCount() + int32_t(controls.size())));
+    countControls();
     return true;
 }
 
@@ -191,7 +196,7 @@ ZPZervDialogDocument::removeControlsAt(const std::vector<size_t>& positions) {
         }
     }
     controls_ = std::move(kept);
-    dialog_.set_control_count(int16_t(controlCount() - int32_t(removed.size())));
+    countControls();
     return removed;
 }
 

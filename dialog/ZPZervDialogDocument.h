@@ -51,8 +51,8 @@ public:
     void setDialogFrame(const ZPRect& frame);
 
     const std::vector<ZPZervControlRef>& controls() const { return controls_; }
-    // control_count as held: the stored value until the list changes (a file may store a
-    // negative count, which loads no controls), then the number of listed controls.
+    // control_count as held: the number of listed controls, except that a negative count
+    // the file stored (which loads no controls) is kept while the list is empty.
     int32_t controlCount() const { return dialog_.control_count(); }
     // Appends a control and counts the list. Answers false and changes nothing for a
     // control already in the list, a null one, or when the list is at its 16-bit maximum.
@@ -86,14 +86,15 @@ protected:
     virtual void contentsWindowSetContentSize(ZPSize) {}
 
 private:
-    // Every operation that changes the control list calls this after the change: the
-    // stored count then becomes the number of listed controls.
+    // Every operation that changes the control list calls this after the change, to
+    // set the count that controlCount() describes.
     void countControls();
 
     uint32_t header_version_ = 0;
     ZPTagHeader header_;
     ZPDialogRecord dialog_;
     std::vector<ZPZervControlRef> controls_;
+    int16_t storedNegativeCount_ = 0; // the file's count when negative, else 0
 };
 
 using ZPZervDialogDocumentRef = std::shared_ptr<ZPZervDialogDocument>;

@@ -391,8 +391,8 @@ void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges_data() {
 
 void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
     // A stored negative count loads no controls; an untouched document saves it back as
-    // it was, and once the list changes the count is the number of listed controls, so
-    // that the file reads back with them.
+    // it was, and a document with controls counts them, so that the file reads back with
+    // them.
     QFETCH(QByteArray, count);
     const QByteArray file = fileWith(2, {}, count.constData());
     ZPZervDialogDocument d;
@@ -409,9 +409,17 @@ void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
     QCOMPARE(reread.controls().size(), size_t(1));
     QCOMPARE(reread.controls()[0]->string(), std::string("Only"));
 
+    // Empty again, the list reads as before: the file's own count and bytes come back.
     QVERIFY(d.removeControl(only.get()));
-    QCOMPARE(d.controlCount(), 0);
-    QCOMPARE(save(d), fileWith(2, {}, "0000"));
+    QCOMPARE(save(d), file);
+
+    const ZPZervControlRef a = newControl("A"), b = newControl("B");
+    QVERIFY(d.insertControlsAt({{0, a}, {1, b}}));
+    QCOMPARE(d.controlCount(), 2);
+    QCOMPARE(d.removeControlsAt({0}).size(), size_t(1));
+    QCOMPARE(d.controlCount(), 1);
+    QCOMPARE(d.removeControlsAt({0}).size(), size_t(1));
+    QCOMPARE(save(d), file);
 }
 
 void TestZPZervDialogDocument::destructionRemovesObservations() {
