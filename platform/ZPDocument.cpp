@@ -48,6 +48,7 @@ bool ZPDocument::readFromFile(const QString& path, QString* error) {
         return false;
     if (!readFromData(data, error))
         return false;
+    fileStamp_ = ZPFileStamp::ofContents(data);
     setFileName(path);
     return true;
 }
@@ -58,6 +59,7 @@ bool ZPDocument::writeToFile(const QString& path, QString* error) {
         return false;
     if (!ZPWriteFileAtomically(path, data, error))
         return false;
+    fileStamp_ = ZPFileStamp::ofContents(data);
     setFileName(path);
     setDocumentEdited(false);
     return true;
@@ -74,6 +76,7 @@ bool ZPDocument::revertToSaved(QString* error) {
         return false;
     if (!readFromData(data, error))
         return false;
+    fileStamp_ = ZPFileStamp::ofContents(data);
     setDocumentEdited(false);
     didRevert();
     emit contentsReloaded();

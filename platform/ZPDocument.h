@@ -3,6 +3,8 @@
 // bytes and make the windows; this class does the file handling around them.
 #pragma once
 
+#include "ZPFileStamp.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -22,6 +24,10 @@ public:
     void setFileName(const QString& path);
     // The file's name without its folder, for titles and messages.
     QString displayName() const;
+
+    // What the file held when the document last read or wrote it, so that changes made
+    // by other programs can be told from our own saves.
+    const ZPFileStamp& fileStamp() const { return fileStamp_; }
 
     bool isDocumentEdited() const { return edited_; }
     void setDocumentEdited(bool edited);
@@ -67,6 +73,7 @@ protected:
 
 private:
     QString fileName_;
+    ZPFileStamp fileStamp_;
     bool edited_ = false;
     std::vector<std::unique_ptr<ZPWindowController>> windowControllers_;
 };

@@ -1,13 +1,12 @@
 #include "ZPDocumentController.h"
 
 #include "ZPDocument.h"
+#include "ZPFileWatcher.h"
 #include "ZPWindowController.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QSessionManager>
 #include <QSettings>
 #include <QWidget>
 #include <QWindow>
@@ -33,47 +32,25 @@ ZPDocumentController& ZPDocumentController::sharedDocumentController() {
     return *controller;
 }
 
-ZPDocumentController::ZPDocumentController() {
+ZPDocumentController::ZPDocumentController() : watcher_(new ZPFileWatcher(this)) {
     installDefaultHooks();
+    connect(watcher_, &ZPFileWatcher::fileMayHaveChanged, this,
+            &ZPDocumentController::fileMayHaveChanged);
     if (qApp) {
         connect(qApp, &QCoreApplication::aboutToQuit, this,
                 &ZPDocumentController::discardAllDocuments);
         connect(qApp, &QApplication::focusWindowChanged, this,
                 &ZPDocumentController::noteFocusWindow);
+        // Logging out ends the application: ask about unsaved changes first.
+        connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+            const bool mayAsk = session.allowsInteraction();
+            const bool goOn = closeAllDocumentsForSessionEnd(mayAsk);
+            if (mayAsk)
+                session.release();
+            if (!goOn)
+                session.cancel();
+        });
     }
-}
-
-void ZPDocumentController::installDefaultHooks() {
-    askToSave = [](ZPDocument* document, const QString& action) {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-                        tr("Do you want to save the changes you made to “%1” before %2?")
-                            .arg(document->displayName(), action),
-                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        box.setInformativeText(tr("Your changes will be lost if you don’t save them."));
-        box.button(QMessageBox::Discard)->setText(tr("Don’t Save"));
-        box.setDefaultButton(QMessageBox::Save);
-        switch (box.exec()) {
-        case QMessageBox::Save:
-            return SaveAnswer::Save;
-        case QMessageBox::Discard:
-            return SaveAnswer::DontSave;
-        default:
-            return SaveAnswer::Cancel;
-        }
-    };
-    presentError = [](const QString& message, const QString& reason) {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message);
-        box.setInformativeText(reason);
-        box.exec();
-    };
-    chooseFilesToOpen = [] {
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), tr("Open"), QString(),
-                                             tr("Dialog tag files (*)"));
-    };
-    chooseSaveFileName = [](ZPDocument* document) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save As"),
-                                            document->fileName());
-    };
 }
 
 void ZPDocumentController::setDocumentFactory(
@@ -129,6 +106,12 @@ ZPDocumentController::openDocumentWithContentsOfFile(const QString& path, bool d
     if (!document->readFromFile(path, error))
         return nullptr;
     documents_.push_back(document);
+    startWatching(document.get());
+    // Save As gives the document another file to watch.
+    connect(document.get(), &ZPDocument::fileNameChanged, this, [this, d = document.get()] {
+        if (watchedPaths_.contains(d))
+            startWatching(d);
+    });
     document->makeWindowControllers();
     if (display)
         document->showWindows();
@@ -138,19 +121,34 @@ ZPDocumentController::openDocumentWithContentsOfFile(const QString& path, bool d
     return document;
 }
 
+void ZPDocumentController::presentOpenError(const QString& path, const QString& reason) {
+    presentError(tr("The document “%1” could not be opened.")
+                     .arg(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName()),
+                 path + QStringLiteral(": ") + reason);
+}
+
 bool ZPDocumentController::openFiles(const QStringList& paths) {
     bool all = true;
     for (const QString& path : paths) {
         QString error;
         if (!openDocumentWithContentsOfFile(path, true, &error)) {
             all = false;
-            presentError(
-                tr("The document “%1” could not be opened.")
-                    .arg(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName()),
-                path + QStringLiteral(": ") + error);
+            presentOpenError(path, error);
         }
     }
     return all;
+}
+
+bool ZPDocumentController::openRecentDocument(const QString& path) {
+    QString error;
+    if (openDocumentWithContentsOfFile(path, true, &error))
+        return true;
+    if (!ZPFileStamp::ofFile(path).exists) {
+        removeRecentDocument(path);
+        error += QLatin1Char('\n') + tr("It is no longer listed under Open Recent.");
+    }
+    presentOpenError(path, error);
+    return false;
 }
 
 void ZPDocumentController::openDocument() {
@@ -168,12 +166,15 @@ bool ZPDocumentController::saveDocument(ZPDocument* document) {
     commitPendingEdits();
     if (document->fileName().isEmpty())
         return saveDocumentAs(document);
+    if (!confirmOverwriting(document, document->fileName()))
+        return false;
     QString error;
     if (!document->writeToFile(document->fileName(), &error)) {
         presentError(tr("The document “%1” could not be saved.").arg(document->displayName()),
                      error);
         return false;
     }
+    didWrite(document);
     return true;
 }
 
@@ -193,6 +194,8 @@ bool ZPDocumentController::saveDocumentAs(ZPDocument* document) {
                         "name."));
         return false;
     }
+    if (!confirmOverwriting(document, path))
+        return false;
     QString error;
     if (!document->writeToFile(path, &error)) {
         presentError(tr("The document “%1” could not be saved as “%2”.")
@@ -200,6 +203,7 @@ bool ZPDocumentController::saveDocumentAs(ZPDocument* document) {
                      error);
         return false;
     }
+    didWrite(document);
     noteNewRecentDocument(path);
     return true;
 }
@@ -222,7 +226,10 @@ bool ZPDocumentController::confirmDiscarding(ZPDocument* document, const QString
 bool ZPDocumentController::revertDocumentToSaved(ZPDocument* document) {
     if (!document || document->fileName().isEmpty())
         return false;
-    if (!confirmDiscarding(document, tr("reverting")))
+    // Saving first would make the revert pointless: the only question is whether to
+    // drop the changes.
+    commitPendingEdits();
+    if (document->isDocumentEdited() && !askToRevert(document))
         return false;
     QString error;
     if (!document->revertToSaved(&error)) {
@@ -251,6 +258,7 @@ void ZPDocumentController::removeDocument(ZPDocument* document) {
         return;
     std::shared_ptr<ZPDocument> keep = *it;
     documents_.erase(it);
+    stopWatching(keep.get());
     keep->close();
     closing_.push_back(std::move(keep));
     QMetaObject::invokeMethod(
@@ -266,11 +274,19 @@ bool ZPDocumentController::closeAllDocuments() {
     return true;
 }
 
+bool ZPDocumentController::closeAllDocumentsForSessionEnd(bool mayAsk) {
+    // Without leave to ask, nothing is saved or dropped behind the user's back: the
+    // documents stay as they are for whatever ends the process.
+    return !mayAsk || closeAllDocuments();
+}
+
 void ZPDocumentController::discardAllDocuments() {
     std::vector<std::shared_ptr<ZPDocument>> all;
     all.swap(documents_);
-    for (auto& d : all)
+    for (auto& d : all) {
+        stopWatching(d.get());
         d->close();
+    }
     all.clear();
     closing_.clear();
     emit documentsChanged();
@@ -287,6 +303,14 @@ void ZPDocumentController::noteNewRecentDocument(const QString& path) {
     list.prepend(full);
     while (list.size() > kMaximumRecentDocuments)
         list.removeLast();
+    QSettings().setValue(kRecentKey, list);
+    emit recentDocumentsChanged();
+}
+
+void ZPDocumentController::removeRecentDocument(const QString& path) {
+    QStringList list = recentDocumentFileNames();
+    if (list.removeAll(path) == 0)
+        return;
     QSettings().setValue(kRecentKey, list);
     emit recentDocumentsChanged();
 }

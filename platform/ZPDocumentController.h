@@ -1,10 +1,16 @@
 // The application's documents: opening (file dialog, Open Recent, command line),
 // saving, reverting and closing them, with the questions and error messages a user
-// expects. The dialogs it shows are hooks that tests replace.
+// expects. Each open file is watched: a change made by another program is offered for
+// reloading, or, with unsaved changes, told, and a save asks before it overwrites such a
+// change. The dialogs it shows are hooks that tests replace.
 #pragma once
 
+#include "ZPFileStamp.h"
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +20,7 @@
 
 class QWidget;
 class ZPDocument;
+class ZPFileWatcher;
 
 class ZPDocumentController : public QObject {
     Q_OBJECT
@@ -43,6 +50,8 @@ public:
                                                      QString* error);
     // Opens each file, telling the user about each one that fails. Answers whether all opened.
     bool openFiles(const QStringList& paths);
+    // Opens a file from the Open Recent menu; one that is gone leaves the menu.
+    bool openRecentDocument(const QString& path);
     // Asks for files to open (File ▸ Open…).
     void openDocument();
 
@@ -56,20 +65,44 @@ public:
     bool closeAllDocuments();
     // Drops every document without asking (the process is ending, or a test is done).
     void discardAllDocuments();
+    // The desktop session is ending: asks about unsaved changes as Quit does, when the
+    // session lets the application ask. Answers false when the user cancelled, which
+    // should cancel the session's end; the documents are then still open.
+    bool closeAllDocumentsForSessionEnd(bool mayAsk);
+
+    // Looks at the document's file now and does what a change by another program calls
+    // for; the file watcher calls it too.
+    void checkFileOnDisk(ZPDocument* document);
+    // Whether the document's file on disk is not what the document last read or wrote
+    // (a missing file is not a change: saving makes it again).
+    static bool fileChangedOnDisk(const ZPDocument* document);
 
     QStringList recentDocumentFileNames() const;
     void noteNewRecentDocument(const QString& path);
+    void removeRecentDocument(const QString& path);
     void clearRecentDocuments();
 
     // Commits edits that are typed but not yet committed (in an inspector, say) before a
     // document is saved, reverted or closed. Nothing by default.
     std::function<void()> commitEditing;
 
+    // The file dialogs' type filters, first the one shown first, e.g. "Text (*.txt)".
+    QStringList fileTypeFilters = {tr("All Files (*)")};
+
     // Presentation hooks, standard dialogs by default.
     std::function<SaveAnswer(ZPDocument*, const QString& action)> askToSave;
     std::function<void(const QString& message, const QString& reason)> presentError;
     std::function<QStringList()> chooseFilesToOpen;
     std::function<QString(ZPDocument*)> chooseSaveFileName;
+    // Revert: whether to discard the unsaved changes.
+    std::function<bool(ZPDocument*)> askToRevert;
+    // Another program changed the file of a document without unsaved changes: whether
+    // to reload it.
+    std::function<bool(ZPDocument*)> askToReloadChangedFile;
+    // Another program changed the file of a document with unsaved changes.
+    std::function<void(ZPDocument*)> tellFileChangedWhileEdited;
+    // A save would overwrite another program's change: whether to save anyway.
+    std::function<bool(ZPDocument*)> askToOverwriteChangedFile;
 
     static constexpr int kMaximumRecentDocuments = 10;
 
@@ -84,6 +117,15 @@ private:
     void noteFocusWindow();
     void removeDocument(ZPDocument* document);
     bool confirmDiscarding(ZPDocument* document, const QString& action);
+    void presentOpenError(const QString& path, const QString& reason);
+    // File watching (ZPDocumentControllerWatching.cpp).
+    void startWatching(ZPDocument* document);
+    void stopWatching(ZPDocument* document);
+    void fileMayHaveChanged(const QString& path);
+    // Before writing the document to `path`: asks when that is its own file and another
+    // program changed it. Answers whether to go on.
+    bool confirmOverwriting(ZPDocument* document, const QString& path);
+    void didWrite(ZPDocument* document);
 
     std::function<std::shared_ptr<ZPDocument>()> factory_;
     std::vector<std::shared_ptr<ZPDocument>> documents_;
@@ -91,4 +133,14 @@ private:
     // close may have started inside one of their own windows' event handlers.
     std::vector<std::shared_ptr<ZPDocument>> closing_;
     QPointer<ZPDocument> lastCurrent_;
+
+    ZPFileWatcher* watcher_ = nullptr;
+    QHash<const ZPDocument*, QString> watchedPaths_;
+    // The file as it was when the user was last told of a change, so that one change is
+    // told once.
+    QHash<const ZPDocument*, ZPFileStamp> toldStamps_;
+    // Documents whose change question is on screen, and those whose file changed again
+    // meanwhile.
+    QSet<const ZPDocument*> asking_;
+    QSet<const ZPDocument*> changedWhileAsking_;
 };

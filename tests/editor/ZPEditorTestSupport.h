@@ -31,14 +31,20 @@ inline QByteArray ZPReadTestFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Makes the document controller quiet and scriptable: errors are recorded, and the
-// save question is answered with `answer`.
+// Makes the document controller quiet and scriptable: errors are recorded, the save
+// question is answered with `answer`, and the others with the flags below. The questions
+// about files changed on disk are recorded apart ("name reload", "name told",
+// "name overwrite"), since a file's watch may ask them at any time.
 struct ZPScriptedDocumentController {
     ZPDocumentController& controller = ZPDocumentController::sharedDocumentController();
     QStringList errors;
     QStringList questions;
     ZPDocumentController::SaveAnswer answer = ZPDocumentController::SaveAnswer::Cancel;
     QString saveAsPath;
+    bool revert = true;
+    bool reload = false;
+    bool overwrite = true;
+    QStringList fileQuestions;
 
     ZPScriptedDocumentController() {
         QStandardPaths::setTestModeEnabled(true);
@@ -52,6 +58,21 @@ struct ZPScriptedDocumentController {
             return answer;
         };
         controller.chooseSaveFileName = [this](ZPDocument*) { return saveAsPath; };
+        controller.askToRevert = [this](ZPDocument* d) {
+            questions << d->displayName() + QStringLiteral(" revert");
+            return revert;
+        };
+        controller.askToReloadChangedFile = [this](ZPDocument* d) {
+            fileQuestions << d->displayName() + QStringLiteral(" reload");
+            return reload;
+        };
+        controller.tellFileChangedWhileEdited = [this](ZPDocument* d) {
+            fileQuestions << d->displayName() + QStringLiteral(" told");
+        };
+        controller.askToOverwriteChangedFile = [this](ZPDocument* d) {
+            fileQuestions << d->displayName() + QStringLiteral(" overwrite");
+            return overwrite;
+        };
         controller.commitEditing = [] { ZPInspector::defaultInspector()->commitEditing(); };
     }
     ~ZPScriptedDocumentController() {

@@ -250,15 +250,19 @@ private slots:
         QCOMPARE(documents->questions.size(), 3);
     }
 
+    // Revert asks only whether to drop the changes: saving them first would make it
+    // pointless.
     void revertAsksAndReloads() {
         const QString path = write("r.zerv", ZPMakeDialogFile(kDialog, twoControls()));
         ZPZervDialogEditorDocument* d = documents->open(path);
         d->newControl();
-        documents->answer = ZPDocumentController::SaveAnswer::Cancel;
+        documents->revert = false;
         QVERIFY(!documents->controller.revertDocumentToSaved(d));
         QCOMPARE(d->controls().size(), size_t(3));
-        documents->answer = ZPDocumentController::SaveAnswer::DontSave;
+        QCOMPARE(documents->questions, QStringList{"r.zerv revert"});
+        documents->revert = true;
         QVERIFY(documents->controller.revertDocumentToSaved(d));
+        QCOMPARE(documents->questions, QStringList({"r.zerv revert", "r.zerv revert"}));
         QCOMPARE(d->controls().size(), size_t(2));
         QCOMPARE(d->controlCount(), 2);
         QVERIFY(!d->isDocumentEdited());

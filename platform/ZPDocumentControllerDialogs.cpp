@@ -1,0 +1,87 @@
+// The document controller's questions and messages as standard dialogs: the default
+// presentation hooks, which tests replace.
+#include "ZPDocument.h"
+#include "ZPDocumentController.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// A question with an action button and Cancel; answers whether the action was chosen.
+bool ask(const QString& text, const QString& informative, const QString& action,
+         bool actionIsDefault) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text);
+    box.setInformativeText(informative);
+    QPushButton* go = box.addButton(action, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(actionIsDefault ? go : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == go;
+}
+
+} // namespace
+
+void ZPDocumentController::installDefaultHooks() {
+    askToSave = [](ZPDocument* document, const QString& action) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        tr("Do you want to save the changes you made to “%1” before %2?")
+                            .arg(document->displayName(), action),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setInformativeText(tr("Your changes will be lost if you don’t save them."));
+        box.button(QMessageBox::Discard)->setText(tr("Don’t Save"));
+        box.setDefaultButton(QMessageBox::Save);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::DontSave;
+        default:
+            return SaveAnswer::Cancel;
+        }
+    };
+    presentError = [](const QString& message, const QString& reason) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message);
+        box.setInformativeText(reason);
+        box.exec();
+    };
+    chooseFilesToOpen = [this] {
+        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), tr("Open"), QString(),
+                                             fileTypeFilters.join(QStringLiteral(";;")));
+    };
+    chooseSaveFileName = [this](ZPDocument* document) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save As"),
+                                            document->fileName(),
+                                            fileTypeFilters.join(QStringLiteral(";;")));
+    };
+    askToRevert = [](ZPDocument* document) {
+        return ask(tr("Discard the unsaved changes?"),
+                   tr("“%1” goes back to the file as it was last saved; the changes are lost.")
+                       .arg(document->displayName()),
+                   tr("Revert"), false);
+    };
+    askToReloadChangedFile = [](ZPDocument* document) {
+        return ask(tr("“%1” was changed by another program.").arg(document->displayName()),
+                   tr("The document has no unsaved changes. Reload it to show the file as it "
+                      "is now?"),
+                   tr("Reload"), true);
+    };
+    tellFileChangedWhileEdited = [](ZPDocument* document) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        tr("“%1” was changed by another program.").arg(document->displayName()));
+        box.setInformativeText(
+            tr("Your unsaved changes are kept. Saving asks before it replaces the other "
+               "program's version; Revert to Saved shows that version instead."));
+        box.exec();
+    };
+    askToOverwriteChangedFile = [](ZPDocument* document) {
+        return ask(tr("“%1” was changed by another program since it was opened or saved.")
+                       .arg(document->displayName()),
+                   tr("Saving replaces the other program's changes with this document."),
+                   tr("Save Anyway"), false);
+    };
+}

@@ -1,0 +1,99 @@
+// The document controller's watch over open files: a change that another program makes
+// to a document's file is offered for reloading, or told when the document has unsaved
+// changes, and a save asks before it overwrites such a change. Our own saves are told
+// apart by their contents (ZPFileStamp), not by timing.
+#include "ZPDocument.h"
+#include "ZPDocumentController.h"
+#include "ZPFileWatcher.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+void ZPDocumentController::startWatching(ZPDocument* document) {
+    stopWatching(document);
+    const QString path = document->fileName();
+    if (path.isEmpty())
+        return;
+    watchedPaths_.insert(document, path);
+    watcher_->watch(path);
+}
+
+void ZPDocumentController::stopWatching(ZPDocument* document) {
+    const auto it = watchedPaths_.find(document);
+    if (it != watchedPaths_.end()) {
+        watcher_->unwatch(*it);
+        watchedPaths_.erase(it);
+    }
+    toldStamps_.remove(document);
+    asking_.remove(document);
+    changedWhileAsking_.remove(document);
+}
+
+void ZPDocumentController::fileMayHaveChanged(const QString& path) {
+    // Copied: a question asked on the way may close documents.
+    std::vector<QPointer<ZPDocument>> affected;
+    for (const auto& d : documents_) {
+        if (watchedPaths_.value(d.get()) == path)
+            affected.emplace_back(d.get());
+    }
+    for (const QPointer<ZPDocument>& d : affected) {
+        if (d)
+            checkFileOnDisk(d);
+    }
+}
+
+bool ZPDocumentController::fileChangedOnDisk(const ZPDocument* document) {
+    if (document->fileName().isEmpty())
+        return false;
+    const ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
+    // A file that cannot be read now (a moment's permissions, a pipe) says nothing.
+    return now.exists && !now.digest.isEmpty() && now != document->fileStamp();
+}
+
+void ZPDocumentController::checkFileOnDisk(ZPDocument* document) {
+    if (asking_.contains(document)) {
+        changedWhileAsking_.insert(document);
+        return;
+    }
+    if (!fileChangedOnDisk(document))
+        return;
+    const ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
+    if (toldStamps_.value(document) == now)
+        return;
+    toldStamps_.insert(document, now);
+
+    QPointer<ZPDocument> guard(document);
+    asking_.insert(document);
+    commitPendingEdits();
+    if (!document->isDocumentEdited()) {
+        if (askToReloadChangedFile(document) && guard) {
+            QString error;
+            if (!document->revertToSaved(&error)) {
+                presentError(
+                    tr("The document “%1” could not be reloaded.").arg(document->displayName()),
+                    error);
+            }
+        }
+    } else {
+        tellFileChangedWhileEdited(document);
+    }
+    if (!guard)
+        return;
+    asking_.remove(document);
+    if (changedWhileAsking_.remove(document))
+        checkFileOnDisk(document);
+}
+
+bool ZPDocumentController::confirmOverwriting(ZPDocument* document, const QString& path) {
+    if (document->fileName().isEmpty() ||
+        QFileInfo(path).absoluteFilePath() != QFileInfo(document->fileName()).absoluteFilePath())
+        return true;
+    return !fileChangedOnDisk(document) || askToOverwriteChangedFile(document);
+}
+
+void ZPDocumentController::didWrite(ZPDocument* document) {
+    // The save replaced the file: watch the new one, and the change it makes on disk is
+    // our own (the document's stamp is what it wrote).
+    watcher_->rearm(document->fileName());
+    toldStamps_.remove(document);
+}
