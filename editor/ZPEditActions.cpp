@@ -64,7 +64,7 @@ void ZPZervDialogEditorApplicationController::makeEditActions() {
     });
     paste_ = make(tr("&Paste"), keys(QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)}),
                   &ZPZervDialogEditorDocument::paste);
-    duplicate_ = make(tr("D&uplicate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+    duplicate_ = make(tr("Dup&licate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
                       &ZPZervDialogEditorDocument::duplicate);
     delete_ = make(tr("&Delete"), keys(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete)}),
                    &ZPZervDialogEditorDocument::deleteSelection);

@@ -3,6 +3,7 @@
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
 #include "ZPKeyboardShortcuts.h"
+#include "ZPRecentMenuTitles.h"
 #include "ZPWindowListMenu.h"
 #include "ZPWindowMenus.h"
 #include "ZPZervDialogEditorDocument.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +24,11 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
     ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
     documents.setDocumentFactory([] { return std::make_shared<ZPZervDialogEditorDocument>(); });
     documents.commitEditing = [] { ZPInspector::defaultInspector()->commitEditing(); };
+    // The names the examples have; a file of any name opens all the same.
+    documents.fileTypeFilters = {tr("Dialog tag files (*.zerv *.zrv2)"), tr("All Files (*)")};
+    // The inspector carries the menu bar, File ▸ Open included: the program stays while it
+    // is shown, with or without documents. As a tool window it would not count.
+    ZPInspector::defaultInspector()->panel()->setAttribute(Qt::WA_QuitOnClose);
     makeActions();
     ZPSetWindowMenuInstaller(
         [this](QMainWindow* window) { window->setMenuBar(makeMenuBar(window)); });
@@ -84,9 +89,10 @@ void ZPZervDialogEditorApplicationController::makeActions() {
                   [this, &documents] { documents.closeDocument(currentDocument()); });
     save_ = make(tr("&Save"), QKeySequence::Save,
                  [this, &documents] { documents.saveDocument(currentDocument()); });
-    saveAs_ = make(tr("Save &As…"), QKeySequence::SaveAs,
+    // Explicit: the standard Save As key is no key at all on some desktops.
+    saveAs_ = make(tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                    [this, &documents] { documents.saveDocumentAs(currentDocument()); });
-    revert_ = make(tr("&Revert to Saved"), QKeySequence(),
+    revert_ = make(tr("Re&vert to Saved"), QKeySequence(),
                    [this, &documents] { documents.revertDocumentToSaved(currentDocument()); });
     quit_ = make(tr("&Quit"), QKeySequence::Quit, [this] { quit(); });
     quit_->setMenuRole(QAction::QuitRole);
@@ -148,10 +154,13 @@ void ZPZervDialogEditorApplicationController::fillRecentMenu(QMenu* menu) {
     menu->clear();
     ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
     const QStringList recent = documents.recentDocumentFileNames();
-    for (const QString& path : recent) {
-        QAction* a = menu->addAction(QFileInfo(path).fileName());
+    const QStringList titles = ZPRecentMenuTitles(recent);
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* a = menu->addAction(titles[i]);
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [path, &documents] { documents.openFiles({path}); });
+        connect(a, &QAction::triggered, this,
+                [path, &documents] { documents.openRecentDocument(path); });
     }
     if (!recent.isEmpty())
         menu->addSeparator();

@@ -278,6 +278,35 @@ private slots:
         QVERIFY(contents->isWindowModified());
         QVERIFY(d->heirarchyWindow()->isWindowModified());
     }
+
+    // Logging out asks about unsaved changes as Quit does, when the session lets it ask.
+    void theSessionsEndAsksLikeQuit_data() {
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goOn");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("may not ask")
+            << false << int(ZPDocumentController::SaveAnswer::Cancel) << true << 0 << true;
+        QTest::newRow("cancel") << true << int(ZPDocumentController::SaveAnswer::Cancel) << false
+                                << 1 << true;
+        QTest::newRow("don't save")
+            << true << int(ZPDocumentController::SaveAnswer::DontSave) << true << 1 << false;
+    }
+    void theSessionsEndAsksLikeQuit() {
+        QFETCH(bool, mayAsk);
+        QFETCH(int, answer);
+        QFETCH(bool, goOn);
+        QFETCH(int, questions);
+        QFETCH(bool, open);
+        ZPZervDialogEditorDocument* d =
+            documents->open(write("l.zerv", ZPMakeDialogFile(kDialog, twoControls())));
+        d->newControl();
+        documents->answer = ZPDocumentController::SaveAnswer(answer);
+        QCOMPARE(documents->controller.closeAllDocumentsForSessionEnd(mayAsk), goOn);
+        QCOMPARE(documents->questions.size(), questions);
+        QCOMPARE(!documents->controller.documents().empty(), open);
+    }
 };
 
 QTEST_MAIN(tst_ZPDocumentController)

@@ -2,9 +2,11 @@
 // request, and one menu reachable from every window, the inspector included.
 #include "ZPEditorTestSupport.h"
 
+#include "ZPRecentMenuTitles.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,39 @@ QStringList itemTitles(QMenu* menu) {
             titles << a->text().remove('&');
     return titles;
 }
+
+QMenu* recentMenu(QMenuBar* bar) {
+    for (QAction* a : bar->actions().first()->menu()->actions())
+        if (a->menu() && a->text().contains("Recent"))
+            return a->menu();
+    return nullptr;
+}
+
+// Every menu of the bar and their submenus.
+QList<QMenu*> menusOf(QMenuBar* bar) {
+    QList<QMenu*> menus;
+    for (QAction* a : bar->actions())
+        menus << a->menu();
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* a : menus[i]->actions())
+            if (a->menu())
+                menus << a->menu();
+    return menus;
+}
+
+// Counts the requests to end the application, and keeps it running.
+class QuitCounter : public QObject {
+public:
+    int quits = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Quit)
+            return false;
+        ++quits;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -71,6 +106,8 @@ private slots:
                                                 "Revert to Saved", "Quit"}));
         QCOMPARE(controller.openAction()->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(controller.saveAction()->shortcut(), QKeySequence(QKeySequence::Save));
+        // Not the platform's Save As key, which may be none.
+        QCOMPARE(controller.saveAsAction()->shortcut(), QKeySequence("Ctrl+Shift+S"));
 
         // The canvas stays the dialog's size whatever the menu bar needs.
         QCOMPARE(d->contentsWindow()->canvas()->size(), QSize(100, 100));
@@ -124,14 +161,151 @@ private slots:
             ZPWriteTestFile(dir, "recent.zerv", ZPMakeDialogFile(ZPBounds{0, 0, 10, 10}, {}));
         QVERIFY(documents.open(path));
         QMenuBar* bar = controller.makeMenuBar(nullptr);
-        QMenu* recent = nullptr;
-        for (QAction* a : bar->actions().first()->menu()->actions())
-            if (a->menu() && a->text().contains("Recent"))
-                recent = a->menu();
+        QMenu* recent = recentMenu(bar);
         QVERIFY(recent);
         emit recent->aboutToShow();
         QCOMPARE(itemTitles(recent), QStringList({"recent.zerv", "Clear Menu"}));
         delete bar;
+    }
+
+    // Files of one name in different folders are told apart; a file that is gone leaves
+    // the menu when it fails to open.
+    void openRecentTellsFilesApartAndDropsGoneOnes() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        documents.controller.clearRecentDocuments();
+        const QByteArray bytes = ZPMakeDialogFile(ZPBounds{0, 0, 10, 10}, {});
+        QVERIFY(QDir(dir.path()).mkpath("mods/a") && QDir(dir.path()).mkpath("mods/b"));
+        const QString a = ZPWriteTestFile(dir, "mods/a/dialog.zerv", bytes);
+        const QString b = ZPWriteTestFile(dir, "mods/b/dialog.zerv", bytes);
+        QVERIFY(documents.open(a) && documents.open(b));
+        documents.controller.discardAllDocuments();
+        std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));
+        QMenu* recent = recentMenu(bar.get());
+        emit recent->aboutToShow();
+        QCOMPARE(itemTitles(recent),
+                 QStringList({"dialog.zerv — b", "dialog.zerv — a", "Clear Menu"}));
+
+        QVERIFY(QFile::remove(b));
+        recent->actions().first()->trigger();
+        QCOMPARE(documents.errors.size(), 1);
+        QVERIFY2(documents.errors[0].contains("no longer listed"), qPrintable(documents.errors[0]));
+        QCOMPARE(documents.controller.recentDocumentFileNames(),
+                 QStringList{QFileInfo(a).canonicalFilePath()});
+        emit recent->aboutToShow();
+        QCOMPARE(itemTitles(recent), QStringList({"dialog.zerv", "Clear Menu"}));
+
+        // A file that cannot be read but is there stays listed.
+        ZPWriteTestFile(dir, "mods/a/dialog.zerv", "not a dialog");
+        recent->actions().first()->trigger();
+        QCOMPARE(documents.errors.size(), 2);
+        QCOMPARE(documents.controller.recentDocumentFileNames().size(), 1);
+    }
+
+    void recentMenuTitles_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("names alone")
+            << QStringList{"/x/a.zerv", "/y/b.zerv"} << QStringList{"a.zerv", "b.zerv"};
+        QTest::newRow("last folder tells") << QStringList{"/m/a/d.zerv", "/m/b/d.zerv", "/m/c.zerv"}
+                                           << QStringList{"d.zerv — a", "d.zerv — b", "c.zerv"};
+        QTest::newRow("two folders needed") << QStringList{"/one/ui/d.zerv", "/two/ui/d.zerv"}
+                                            << QStringList{"d.zerv — one/ui", "d.zerv — two/ui"};
+        QTest::newRow("one folder within the other")
+            << QStringList{"/ui/d.zerv", "/a/ui/d.zerv", "/d.zerv"}
+            << QStringList{"d.zerv — /ui", "d.zerv — a/ui", "d.zerv — /"};
+        QTest::newRow("ampersands are shown")
+            << QStringList{"/x/Tom & Jerry.zerv"} << QStringList{"Tom && Jerry.zerv"};
+    }
+    void recentMenuTitles() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, titles);
+        QCOMPARE(ZPRecentMenuTitles(paths), titles);
+    }
+
+    // Each menu's items can be reached by their own letter.
+    void mnemonicsAreUniqueInEachMenu() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));
+        QList<QMenu*> menus = menusOf(bar.get());
+        QVERIFY(menus.size() >= 5);
+        QStringList barLetters;
+        for (QAction* a : bar->actions())
+            barLetters << QKeySequence::mnemonic(a->text()).toString();
+        QCOMPARE(QSet<QString>(barLetters.begin(), barLetters.end()).size(), barLetters.size());
+        for (QMenu* menu : menus) {
+            QHash<QString, QString> taken;
+            for (QAction* a : menu->actions()) {
+                const QString letter = QKeySequence::mnemonic(a->text()).toString();
+                if (a->isSeparator() || letter.isEmpty())
+                    continue;
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(QStringLiteral("%1 and %2 share %3")
+                                        .arg(taken.value(letter), a->text(), letter)));
+                taken.insert(letter, a->text());
+            }
+        }
+    }
+
+    // The dialogs' first filter shows the example files and not their JSON sources.
+    void fileDialogsShowDialogTagFilesFirst() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        const QStringList filters = documents.controller.fileTypeFilters;
+        QCOMPARE(filters.size(), 2);
+        QCOMPARE(filters.last(), QString("All Files (*)"));
+        const QString first = filters.first();
+        const QString patterns = first.mid(first.indexOf('(') + 1).chopped(1);
+        const QDir examples(QFINDTESTDATA("../../examples"));
+        QCOMPARE(examples.entryList(patterns.split(' '), QDir::Files),
+                 QStringList({"login.zerv", "options.zrv2"}));
+    }
+
+    // The program ends when its last window is closed, the inspector (which carries the
+    // menu bar) included, or on Quit; not when the last document closes.
+    void theProgramStaysWhileTheInspectorIsShown_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("close the last document") << "close" << true << false;
+        QTest::newRow("close the inspector, a document open") << "inspector" << true << false;
+        QTest::newRow("close the inspector, no document open") << "inspector" << false << true;
+        QTest::newRow("quit") << "quit" << true << true;
+    }
+    void theProgramStaysWhileTheInspectorIsShown() {
+        QFETCH(QString, step);
+        QFETCH(bool, document);
+        QFETCH(bool, ends);
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        controller.applicationDidFinishLaunching();
+        QWidget* panel = ZPInspector::defaultInspector()->panel();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        if (document) {
+            auto* d = documents.open(
+                ZPWriteTestFile(dir, "q.zerv", ZPMakeDialogFile(ZPBounds{0, 0, 100, 100}, {})));
+            QVERIFY(d);
+            d->showWindows();
+            QVERIFY(QTest::qWaitForWindowExposed(d->contentsWindow()));
+        }
+        QuitCounter counter;
+        qApp->installEventFilter(&counter);
+        QTimer::singleShot(0, &controller, [&] {
+            if (step == "close")
+                controller.closeAction()->trigger();
+            else if (step == "inspector")
+                panel->close();
+            else
+                controller.quitAction()->trigger();
+            // After whatever the step posted.
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+        QCoreApplication::exec();
+        qApp->removeEventFilter(&counter);
+        QCOMPARE(counter.quits > 0, ends);
+        panel->hide();
     }
 };
 
