@@ -288,6 +288,11 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
                     .arg(parseErrorPlace(json, parseError.offset), parseError.errorString());
         return false;
     }
+    if (QString place, what; !ZPCheckStrictJson(json, place, what)) {
+        r.fail(place, what);
+        error = r.error;
+        return false;
+    }
     // The controls of a whole file, the controls alone, or a bare array of them.
     QString place = QStringLiteral("controls");
     QJsonValue list;

@@ -76,6 +76,8 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void notJson();
+    void controlsAreReadAsStrictly_data();
+    void controlsAreReadAsStrictly();
     void tooManyControls();
     void importAppliesNameAndSubgroup_data();
     void importAppliesNameAndSubgroup();
@@ -280,6 +282,33 @@ void TestZPTagJson::notJson() {
     QVERIFY2(error.startsWith("not valid JSON at line 2, column "), qPrintable(error));
     QCOMPARE(importOf("", &error), QByteArray());
     QVERIFY2(error.startsWith("not valid JSON at line 1, column 1: "), qPrintable(error));
+}
+
+void TestZPTagJson::controlsAreReadAsStrictly_data() {
+    // Controls pasted as text go through the same checks as a whole file.
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("error");
+    const QByteArray control = "{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 1, "
+                               "\"bitmap_ids\": [0, 0], \"flags\": 0, \"state\": 0, "
+                               "\"bounds\": {\"top\": 0, \"left\": 0, \"bottom\": 1, "
+                               "\"right\": 1}, \"text\": \"x\"";
+    QTest::newRow("a key twice") << "[" + control + ", \"text\": \"y\"}]"
+                                 << "[0]: the key \"text\" appears more than once";
+    QTest::newRow("a lone surrogate")
+        << "{\"controls\": [" + control + "}, " +
+               QByteArray(control).replace("\"x\"", "\"\\udfff\"") + "}]}"
+        << "controls[1].text: \\udfff is half of a UTF-16 surrogate pair without its other half, "
+           "not a character";
+}
+
+void TestZPTagJson::controlsAreReadAsStrictly() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, error);
+    std::vector<ZPTagFileControl> controls;
+    QString got;
+    QVERIFY(!ZPTagJsonToControls(json, controls, got));
+    QCOMPARE(got, error);
+    QVERIFY(controls.empty());
 }
 
 void TestZPTagJson::tooManyControls() {
