@@ -28,6 +28,8 @@ public:
     // What the file held when the document last read or wrote it, so that changes made
     // by other programs can be told from our own saves.
     const ZPFileStamp& fileStamp() const { return fileStamp_; }
+    // For a document made from other bytes than its file's (recovered work).
+    void setFileStamp(const ZPFileStamp& stamp) { fileStamp_ = stamp; }
 
     bool isDocumentEdited() const { return edited_; }
     void setDocumentEdited(bool edited);

@@ -105,13 +105,7 @@ ZPDocumentController::openDocumentWithContentsOfFile(const QString& path, bool d
     std::shared_ptr<ZPDocument> document = factory_();
     if (!document->readFromFile(path, error))
         return nullptr;
-    documents_.push_back(document);
-    startWatching(document.get());
-    // Save As gives the document another file to watch.
-    connect(document.get(), &ZPDocument::fileNameChanged, this, [this, d = document.get()] {
-        if (watchedPaths_.contains(d))
-            startWatching(d);
-    });
+    adopt(document);
     document->makeWindowControllers();
     if (display)
         document->showWindows();
@@ -337,7 +331,9 @@ std::shared_ptr<ZPDocument> ZPDocumentController::openDocumentWithData(const QSt
     if (!document->readFromData(data, error))
         return nullptr;
     document->setFileName(path);
-    documents_.push_back(document);
+    // Its unsaved changes are of the file as it is now: saving replaces that without asking.
+    document->setFileStamp(ZPFileStamp::ofFile(path));
+    adopt(document);
     document->makeWindowControllers();
     document->setDocumentEdited(true);
     document->showWindows();

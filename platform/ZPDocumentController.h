@@ -119,6 +119,8 @@ private:
     bool confirmDiscarding(ZPDocument* document, const QString& action);
     void presentOpenError(const QString& path, const QString& reason);
     // File watching (ZPDocumentControllerWatching.cpp).
+    // Lists a document that was just read, and watches its file.
+    void adopt(const std::shared_ptr<ZPDocument>& document);
     void startWatching(ZPDocument* document);
     void stopWatching(ZPDocument* document);
     void fileMayHaveChanged(const QString& path);

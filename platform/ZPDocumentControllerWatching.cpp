@@ -9,6 +9,16 @@
 #include <QFileInfo>
 #include <QPointer>
 
+void ZPDocumentController::adopt(const std::shared_ptr<ZPDocument>& document) {
+    documents_.push_back(document);
+    startWatching(document.get());
+    // Save As gives the document another file to watch.
+    connect(document.get(), &ZPDocument::fileNameChanged, this, [this, d = document.get()] {
+        if (watchedPaths_.contains(d))
+            startWatching(d);
+    });
+}
+
 void ZPDocumentController::startWatching(ZPDocument* document) {
     stopWatching(document);
     const QString path = document->fileName();

@@ -186,6 +186,19 @@ private slots:
         QVERIFY(eventsSettled());
         QCOMPARE(questionsBesidesTheSentinel(), QStringList());
     }
+
+    // Recovered work is unsaved changes of the file as it is: saving it asks nothing.
+    void recoveredWorkSavesWithoutAsking() {
+        const QString path = write("rec.zerv", fileWithControls(2));
+        QString error;
+        auto d = documents->controller.openDocumentWithData(path, fileWithControls(3), &error);
+        QVERIFY2(d, qPrintable(error));
+        QVERIFY(d->isDocumentEdited());
+        QVERIFY(eventsSettled());
+        QVERIFY(documents->controller.saveDocument(d.get()));
+        QCOMPARE(questionsBesidesTheSentinel(), QStringList());
+        QCOMPARE(ZPReadTestFile(path), fileWithControls(3));
+    }
 };
 
 QTEST_MAIN(tst_ZPDocumentFileWatching)
