@@ -79,6 +79,7 @@ private slots:
     void controlsAreReadAsStrictly_data();
     void controlsAreReadAsStrictly();
     void tooManyControls();
+    void jsonStaysWithinItsLimit();
     void importAppliesNameAndSubgroup_data();
     void importAppliesNameAndSubgroup();
     void codesMayBeNumbers();
@@ -309,6 +310,21 @@ void TestZPTagJson::controlsAreReadAsStrictly() {
     QVERIFY(!ZPTagJsonToControls(json, controls, got));
     QCOMPARE(got, error);
     QVERIFY(controls.empty());
+}
+
+void TestZPTagJson::jsonStaysWithinItsLimit() {
+    // ZPMaximumTagJsonSize counts six characters a file byte, 256 a control and 1 KiB
+    // besides: the longest values everywhere, and texts of control characters, fit.
+    const QByteArray control =
+        hexBytes("FFFFFFFF 8000 8000 8000 8000 FFFF FFFF 8000 8000 8000 8000");
+    QByteArray file = withInt32(zervHeader(), 36, 0xFFFFFFFF) +
+                      hexBytes("8000 0003 8000 8000 8000 8000") + control + control + control;
+    for (int i = 0; i < 3; ++i)
+        file += QByteArray(40, '\x01') + '\0';
+    const QByteArray json = exportOf(file);
+    QCOMPARE(importOf(json), file);
+    QVERIFY2(json.size() <= 6 * file.size() + 3 * 256 + 1024,
+             qPrintable(QString::number(json.size())));
 }
 
 void TestZPTagJson::tooManyControls() {
