@@ -95,6 +95,11 @@ QByteArray folderOf(const QByteArray& path) {
 // finished temporary file beside it over it.
 bool replaceFile(const QByteArray& target, const struct stat* old, const QByteArray& data,
                  QString* error) {
+    // The folder would allow the rename, but a file its owner made read-only stays so.
+    if (old && ::access(target.constData(), W_OK) != 0) {
+        fail(error, QStringLiteral("The file cannot be written"), errno);
+        return false;
+    }
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -23,8 +23,8 @@ ZPFileSizeLimit zervtagJsonSizeLimit();
 bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QString& error,
                          QByteArray* contents = nullptr);
 
-// Writes `bytes` to `path` all or nothing (QSaveFile): on failure the file at `path`
-// is as it was. Answers false with the reason in `error`.
+// Writes `bytes` to `path` as ZPWriteFileAtomically does: all or nothing, and on failure
+// the file at `path` is as it was. Answers false with the reason in `error`.
 bool zervtagWriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes,
                                 QString& error);
 

@@ -391,6 +391,25 @@ private slots:
         QCOMPARE(int(modeOf(name)), 0640);
     }
 
+    void aReadOnlyFileIsNotReplaced() {
+        // The folder would let anyone replace it; its mode says no. Root may write anything,
+        // so the save runs as nobody.
+        const QByteArray name = folder() + "/target";
+        QVERIFY(writeBytes(name, "old"));
+        QVERIFY(::chmod(name.constData(), 0444) == 0);
+        QVERIFY(::chmod(folder().constData(), 0777) == 0);
+        const int ended = inChild([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return 2;
+            QString error;
+            const bool saved = ZPWriteFileAtomically(QString::fromUtf8(name), "new", &error);
+            return !saved && error == "The file cannot be written: Permission denied" ? 0 : 1;
+        });
+        QCOMPARE(ended, 0);
+        QCOMPARE(readBytes(name), QByteArray("old"));
+        QCOMPARE(entriesOf(folder()), QList<QByteArray>{"target"});
+    }
+
     void aHardLinkKeepsTheOldContents() {
         const QByteArray name = folder() + "/target";
         const QByteArray other = folder() + "/other";
