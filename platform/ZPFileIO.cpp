@@ -62,17 +62,26 @@ int writeAll(int fd, const QByteArray& data) {
     return 0;
 }
 
-// Reads to the end of the file, appending to `data` (which already holds `have` bytes).
+// One read, again when a signal interrupted it; -1 (with the error said) on failure.
+ssize_t readSome(int fd, char* into, size_t size, QString* error) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            fail(error, QStringLiteral("cannot be read"), errno);
+            return -1;
+        }
+    }
+}
+
+// Reads to the end of the file, appending to `data`.
 bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* error) {
     char chunk[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            fail(error, QStringLiteral("cannot be read"), errno);
+        const ssize_t n = readSome(fd, chunk, sizeof chunk, error);
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             return true;
         if (data.size() + n > limit.bytes) {
@@ -226,13 +235,10 @@ bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
     QByteArray data(qsizetype(st.st_size), Qt::Uninitialized);
     qint64 have = 0;
     while (have < data.size()) {
-        const ssize_t n = ::read(file.get(), data.data() + have, size_t(data.size() - have));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            fail(error, QStringLiteral("cannot be read"), errno);
+        const ssize_t n =
+            readSome(file.get(), data.data() + have, size_t(data.size() - have), error);
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             break; // it got shorter
         have += n;

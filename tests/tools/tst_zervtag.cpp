@@ -24,12 +24,9 @@ struct Run {
     QByteArray err;
 };
 
-// `childSetup` runs in the child process before zervtag starts.
-Run zervtag(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
-    QProcess p;
-    if (childSetup)
-        p.setChildProcessModifier(childSetup);
-    p.start(QStringLiteral(ZP_ZERVTAG), arguments);
+// Starts `program` in `p` and waits for it; a crash leaves exitCode -1.
+Run finish(QProcess& p, const QString& program, const QStringList& arguments) {
+    p.start(program, arguments);
     Run r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -39,6 +36,14 @@ Run zervtag(const QStringList& arguments, const std::function<void()>& childSetu
     return r;
 }
 
+// `childSetup` runs in the child process before zervtag starts.
+Run zervtag(const QStringList& arguments, const std::function<void()>& childSetup = {}) {
+    QProcess p;
+    if (childSetup)
+        p.setChildProcessModifier(childSetup);
+    return finish(p, QStringLiteral(ZP_ZERVTAG), arguments);
+}
+
 // Runs a shell script with ZERVTAG set, for arguments that are bytes, not text.
 Run zervtagInShell(const QString& folder, const QByteArray& script) {
     QProcess p;
@@ -46,14 +51,7 @@ Run zervtagInShell(const QString& folder, const QByteArray& script) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZERVTAG"), QStringLiteral(ZP_ZERVTAG));
     p.setProcessEnvironment(environment);
-    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
-    Run r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return finish(p, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
 }
 
 QString example(const char* name) {
