@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <optional>
+
 void ZPDocumentController::adopt(const std::shared_ptr<ZPDocument>& document) {
     documents_.push_back(document);
     startWatching(document.get());
@@ -52,12 +54,24 @@ void ZPDocumentController::fileMayHaveChanged(const QString& path) {
     }
 }
 
-bool ZPDocumentController::fileChangedOnDisk(const ZPDocument* document) {
+namespace {
+
+// The document's file as it is now, when that is not what the document last read or
+// wrote. Nothing for a file that is missing (a save makes it again) or cannot be read
+// now (a moment's permissions, a pipe), which says nothing.
+std::optional<ZPFileStamp> changedFile(const ZPDocument* document) {
     if (document->fileName().isEmpty())
-        return false;
-    const ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
-    // A file that cannot be read now (a moment's permissions, a pipe) says nothing.
-    return now.exists && !now.digest.isEmpty() && now != document->fileStamp();
+        return std::nullopt;
+    ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
+    if (!now.exists || now.digest.isEmpty() || now == document->fileStamp())
+        return std::nullopt;
+    return now;
+}
+
+} // namespace
+
+bool ZPDocumentController::fileChangedOnDisk(const ZPDocument* document) {
+    return changedFile(document).has_value();
 }
 
 void ZPDocumentController::checkFileOnDisk(ZPDocument* document) {
@@ -65,12 +79,15 @@ void ZPDocumentController::checkFileOnDisk(ZPDocument* document) {
         changedWhileAsking_.insert(document);
         return;
     }
-    if (!fileChangedOnDisk(document))
+    const std::optional<ZPFileStamp> now = changedFile(document);
+    if (!now) {
+        // As the document left it again: a later change is new, even to what was told.
+        toldStamps_.remove(document);
         return;
-    const ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
-    if (toldStamps_.value(document) == now)
+    }
+    if (toldStamps_.value(document) == *now)
         return;
-    toldStamps_.insert(document, now);
+    toldStamps_.insert(document, *now);
 
     QPointer<ZPDocument> guard(document);
     asking_.insert(document);

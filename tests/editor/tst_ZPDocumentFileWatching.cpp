@@ -97,6 +97,14 @@ private slots:
         QCOMPARE(documents->fileQuestions.size(), 1);
         QVERIFY(writeAsAnotherProgram(path, fileWithControls(4), inPlace));
         QTRY_COMPARE(documents->fileQuestions.size(), 2);
+        if (reload)
+            return;
+        // Back to what the document holds, then to the change offered before: new again.
+        QVERIFY(writeAsAnotherProgram(path, fileWithControls(2), inPlace));
+        QVERIFY(eventsSettled());
+        QCOMPARE(questionsBesidesTheSentinel().size(), 2);
+        QVERIFY(writeAsAnotherProgram(path, fileWithControls(4), inPlace));
+        QTRY_COMPARE(questionsBesidesTheSentinel().size(), 3);
     }
 
     void anEditedDocumentIsToldAndSavingAsks() {
