@@ -9,12 +9,17 @@
 // Modifier flag of a Command-click (Ctrl on Linux and Windows; Qt already maps the
 // Command key to Ctrl on macOS).
 constexpr uint32_t ZPCommandKeyMask = 1u << 20;
-// Shift: arrow keys then move ten units instead of one.
+// Shift: arrow keys then move ten units instead of one, Tab goes backward.
 constexpr uint32_t ZPShiftKeyMask = 1u << 17;
+// Alt (Option on macOS): a drag then snaps to no guide.
+constexpr uint32_t ZPAlternateKeyMask = 1u << 19;
 
-// Key codes the canvas handles. Backspace and Delete both give ZPDeleteKeyCode; every
-// other key gives ZPUnknownKeyCode and is swallowed.
+// Key codes the canvas handles. Backspace and Delete both give ZPDeleteKeyCode; Tab and
+// Shift+Tab (Backtab) give ZPTabKeyCode; every other key gives ZPUnknownKeyCode and is
+// swallowed.
+constexpr uint16_t ZPTabKeyCode = 48;
 constexpr uint16_t ZPDeleteKeyCode = 51;
+constexpr uint16_t ZPEscapeKeyCode = 53;
 constexpr uint16_t ZPLeftArrowKeyCode = 123;
 constexpr uint16_t ZPRightArrowKeyCode = 124;
 constexpr uint16_t ZPDownArrowKeyCode = 125;
@@ -33,6 +38,7 @@ struct ZPEvent {
 
     bool hasCommand() const { return (modifierFlags & ZPCommandKeyMask) != 0; }
     bool hasShift() const { return (modifierFlags & ZPShiftKeyMask) != 0; }
+    bool hasAlternate() const { return (modifierFlags & ZPAlternateKeyMask) != 0; }
 
     static ZPEvent mouse(ZPPoint location, uint32_t modifierFlags = 0, float deltaX = 0.0f,
                          float deltaY = 0.0f) {

@@ -11,6 +11,8 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent), web_(ZPLayoutWebC
     // Delete must reach the view once it has been clicked.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The pointer's shape and position follow it over the canvas, not only in drags.
+    setMouseTracking(true);
 }
 
 ZPLayoutView::~ZPLayoutView() {

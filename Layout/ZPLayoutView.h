@@ -11,6 +11,7 @@
 #include "ZPLayoutGrid.h"
 #include "ZPLayoutSelection.h"
 #include "ZPObject.h"
+#include "ZPSnapping.h"
 
 #include <QRect>
 #include <QRectF>
@@ -68,6 +69,14 @@ public:
     // Distance one arrow-key press moves the selected objects; with Shift, largeNudge.
     static constexpr float nudge = 1.0f;
     static constexpr float largeNudge = 10.0f;
+    // Side of the square resize handles outside a selected object's corners and edge
+    // midpoints, in screen pixels, and the width of its outline just outside its frame.
+    static constexpr float handleSize = 6.0f;
+    static constexpr float outlineWidth = 2.0f;
+    // How near (in screen pixels) a dragged edge or centre must come to another's to snap.
+    static constexpr float guideReach = 4.0f;
+    static constexpr float minimumZoom = 0.25f;
+    static constexpr float maximumZoom = 8.0f;
 
     explicit ZPLayoutView(QWidget* parent = nullptr);
     // Unregisters every object silently (no delegate call, no notification).
@@ -130,6 +139,38 @@ public:
     ZPPoint guideConvergencePoint() const { return guideConvergencePoint_; }
     void setGuideConvergencePoint(ZPPoint point) { guideConvergencePoint_ = point; }
 
+    // Screen pixels per unit, minimumZoom..maximumZoom. The view's own coordinates (every
+    // frame, event location and drag) stay in units; its owner sizes the widget to
+    // canvasSize() times the zoom. The edge bands and handles keep their size on screen.
+    float zoom() const { return zoom_; }
+    void setZoom(float zoom);
+    // The size of the canvas in units (the dialog's): its edges and centre lines are
+    // lines a drag snaps to. Until set, the widget's size at the present zoom.
+    ZPSize canvasSize() const;
+    void setCanvasSize(ZPSize size);
+
+    // Grid: drawn under the objects when shown; a move drag snaps the selection's
+    // top-left corner to it, and a resize the moving edge, when snapping is on. Arrow
+    // keys never snap.
+    bool showsGrid() const { return showsGrid_; }
+    void setShowsGrid(bool shows);
+    float gridStep() const { return gridStep_; }
+    void setGridStep(float step);
+    bool snapsToGrid() const { return snapsToGrid_; }
+    void setSnapsToGrid(bool snaps) { snapsToGrid_ = snaps; }
+    // Smart guides: while moving or resizing (Alt not held), an edge or centre line of the
+    // dragged objects within guideReach pixels of one of another object or of the canvas
+    // snaps to it, and the lines it met are drawn until the drag ends.
+    bool usesSmartGuides() const { return usesSmartGuides_; }
+    void setUsesSmartGuides(bool uses) { usesSmartGuides_ = uses; }
+    // The guides of the drag in progress.
+    const std::vector<ZPGuide>& activeGuides() const { return activeGuides_; }
+
+    // The resize edges (ZPResizeLeft…) a plain mouse-down at `point` would start on a
+    // selected object, by its handles or its edge bands, and that object; none (0) for a
+    // point that would move, select or start a box.
+    uint32_t resizeEdgesAtPoint(ZPPoint point, ZPObject** object = nullptr) const;
+
     // Editing entry points; the Qt event handlers translate into these.
     void mouseDown(const ZPEvent& event);
     void mouseDragged(const ZPEvent& event);
@@ -148,9 +189,19 @@ public:
     // edit.
     uint64_t gestureSerial() const { return gestureSerial_; }
 
-    // Paints `area`: background, each registered object meeting it with its marks right
-    // after it, then the selection box while a box drag is in progress.
+    // Paints `area`: background, the grid when shown, each registered object meeting it,
+    // the marks of the selected objects, then the guides of a drag and the selection box
+    // while a box drag is in progress. `painter` draws in units.
     void drawRect(const ZPRect& area, QPainter& painter);
+
+signals:
+    // Where the pointer is over the view, in units, as it moves (dragging or not).
+    void pointerMoved(ZPPoint location);
+    void pointerLeft();
+    void zoomChanged(float zoom);
+    // Ctrl+wheel over the view: `steps` notches up (positive) or down, at `position` in
+    // the widget's pixels.
+    void zoomRequested(int steps, QPointF position);
 
 protected:
     // Marks a rectangle for redrawing; every invalidation of the view goes through here.
@@ -163,6 +214,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // Tab and Shift+Tab select the next and previous object instead of moving the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     ZPRect delegateFrame(ZPObject* object);
@@ -189,8 +244,47 @@ private:
 
     void flushInvalidation();
     void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
-    void drawSelectionMarks(const ZPRect& frame, const QColor& tint, const QColor& outline,
+    // The colours of the selection marks, taken once per paint.
+    struct MarkColours {
+        QColor outline, border, hollow, filled;
+    };
+    void drawSelectionMarks(const ZPRect& frame, bool reference, const MarkColours& colours,
                             QPainter& painter);
+    void drawMarksOfSelection(const ZPRect& area, QPainter& painter);
+    // Painting at a zoom other than 1, and the widget's pixels that show a rectangle of
+    // units (with the marks around it).
+    void paintZoomed(const QRect& exposed, QPainter& painter);
+    QRect pixelsOfRect(const ZPRect& rect) const;
+    void drawGrid(const ZPRect& area, QPainter& painter);
+    void drawGuides(QPainter& painter);
+    // The area a selected object's marks cover: its frame and what lies around it.
+    ZPRect markedFrame(const ZPRect& frame) const;
+    // The handles of a frame: four corners, then four edge midpoints, and their edges.
+    struct Handle {
+        ZPRect rect;
+        uint32_t edges;
+    };
+    std::vector<Handle> handlesOfFrame(const ZPRect& frame) const;
+    // Selecting by keys: the next (previous) object after (before) the selection in the
+    // drawing order, or none.
+    void selectAdjacentObject(bool next);
+    void clearSelectionByKey();
+    // Snapping: lines of the other objects and the canvas, taken at the start of a drag.
+    void beginSnapping();
+    ZPSnapRules snapRules(const ZPEvent& event) const;
+    void setActiveGuides(std::vector<ZPGuide> guides);
+    void snapMoveSelectedObjects(const ZPEvent& event);
+    ZPPoint snapResizePoint(ZPPoint point, const ZPEvent& event);
+    void updateCursor(ZPPoint location);
+    // The resize edges of a plain click at `p` on a selected object of frame `f` by its
+    // edge bands; 0 in its move area.
+    uint32_t bandEdges(const ZPRect& f, ZPPoint p) const;
+    // The edges of the handle of a selected object at `p`, and that object; 0 for none.
+    uint32_t handleEdgesAtPoint(ZPPoint p, ZPObject** object) const;
+    // Qt's pointer positions in units: where the pixel under the pointer begins, and the
+    // whole unit it lies in.
+    ZPPoint pixelInUnits(const QPointF& position) const;
+    ZPPoint unitAt(const QPointF& position) const;
     void drawSelectionBox(QPainter& painter);
 
     ZPLayoutViewDelegate* delegate_ = nullptr;
@@ -215,7 +309,26 @@ private:
     // Whether the current box drag has spanned a box yet (a click alone selects nothing).
     bool boxSpanned_ = false;
 
+    float zoom_ = 1.0f;
+    ZPSize canvasSize_;
+    bool canvasSizeSet_ = false;
+    bool showsGrid_ = false;
+    float gridStep_ = 8.0f;
+    bool snapsToGrid_ = false;
+    bool usesSmartGuides_ = false;
+    // Snapping during a drag: the lines to snap to; for a move, the selection's bounding
+    // box at mouse-down, how far the pointer has gone and how far the objects have; for a
+    // resize, where the pointer grabbed the moving edges (a handle lies outside them).
+    ZPSnapLines snapLines_;
+    ZPRect dragStartBox_;
+    ZPPoint dragPointerOffset_;
+    ZPPoint dragAppliedOffset_;
+    ZPPoint resizeGrabOffset_;
+    std::vector<ZPGuide> activeGuides_;
+
     // Qt gives positions, not deltas: the last pointer position of the current drag.
     QPointF lastMousePosition_;
     bool leftButtonDown_ = false;
+    // Eighths of a degree of Ctrl+wheel turned but not yet a whole notch.
+    int wheelRemainder_ = 0;
 };

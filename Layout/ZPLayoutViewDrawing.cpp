@@ -53,15 +53,9 @@ qint64 area(const QRect& r) {
 void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
     if (ZPIsEmptyRect(rect))
         return;
-    // Only what the widget covers can be repainted; a frame far off (or not a number)
-    // needs no update and must not reach QRect's integers.
-    const double left = std::max(double(rect.x), 0.0);
-    const double top = std::max(double(rect.y), 0.0);
-    const double right = std::min(double(rect.x) + double(rect.width), double(width()));
-    const double bottom = std::min(double(rect.y) + double(rect.height), double(height()));
-    if (!(right > left && bottom > top))
+    const QRect r = pixelsOfRect(rect);
+    if (r.isEmpty())
         return;
-    const QRect r = QRectF(left, top, right - left, bottom - top).toAlignedRect();
     for (const QRect& dirty : dirtyRects_)
         if (dirty.contains(r))
             return;
@@ -105,6 +99,10 @@ void ZPLayoutView::flushInvalidation() {
 void ZPLayoutView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& region = event->region();
+    if (zoom_ != 1.0f) {
+        paintZoomed(region.boundingRect(), painter);
+        return;
+    }
     std::vector<ZPRect> areas;
     if (region.rectCount() > paintRectLimit) {
         areas.push_back(rectFromQRect(region.boundingRect()));
@@ -146,38 +144,43 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
         bounds = ZPUnionRect(bounds, area);
     }
     painter.restore();
+    if (showsGrid_) {
+        for (const ZPRect& area : areas)
+            drawGrid(area, painter);
+    }
 
-    // The marks' colours, once per paint.
-    QColor tint = palette().color(QPalette::Highlight);
-    tint.setAlphaF(0.65f);
-    // Stands in for the keyboard focus indicator colour: the highlight, darker, so the
-    // outline stands out against the translucent fill.
-    const QColor outline = palette().color(QPalette::Highlight).darker(150);
     for (const Registration* registration : registrationsMeeting(areas)) {
-        ZPObject* object = registration->node->object.get();
         if (delegate_ != nullptr) {
             // The delegate's painter settings must not leak into the marks or the next
             // object. It is given the whole area being drawn.
             painter.save();
-            delegate_->drawObjectClipRect(object, bounds, painter);
+            delegate_->drawObjectClipRect(registration->node->object.get(), bounds, painter);
             painter.restore();
         }
-        if (selection_.contains(object))
-            drawSelectionMarks(registration->frame, tint, outline, painter);
     }
+    drawMarksOfSelection(bounds, painter);
+    drawGuides(painter);
 
     if (dragOperation_ == ZPDragSelect)
         drawSelectionBox(painter);
 }
 
-void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, const QColor& tint,
-                                      const QColor& outline, QPainter& painter) {
-    // Only the composition mode changes; setting it back costs less than a saved state.
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(ZPQRectFromRect(frame), tint);
-    fillFrame(painter, frame, 2.5f, outline);
-    painter.setCompositionMode(mode);
+void ZPLayoutView::drawMarksOfSelection(const ZPRect& area, QPainter& painter) {
+    // The marks lie around the objects, over their neighbours: they come after every
+    // object, for each selected one whose marks meet the area. Their colours are taken
+    // once per paint.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const MarkColours colours{highlight, highlight.darker(150), palette().color(QPalette::Base),
+                              highlight};
+    const std::vector<ZPObject*>& selection = selectedObjects();
+    ZPObject* reference = selection.size() > 1 ? selection.front() : nullptr;
+    for (ZPObject* object : selection) {
+        if (!isObjectRegistered(object))
+            continue;
+        const ZPRect frame = nodeFrameForObject(object);
+        if (ZPIntersectsRect(markedFrame(frame), area))
+            drawSelectionMarks(frame, object == reference, colours, painter);
+    }
 }
 
 void ZPLayoutView::drawSelectionBox(QPainter& painter) {
@@ -187,6 +190,6 @@ void ZPLayoutView::drawSelectionBox(QPainter& painter) {
     highlight.setAlphaF(0.5f);
     painter.fillRect(ZPQRectFromRect(selectionBox_), highlight);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    fillFrame(painter, selectionBox_, 1.0f, QColor::fromRgbF(0.833f, 0.833f, 0.833f, 1.0f));
+    fillFrame(painter, selectionBox_, 1.0f / zoom_, QColor::fromRgbF(0.833f, 0.833f, 0.833f, 1.0f));
     painter.restore();
 }

@@ -8,8 +8,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
+#include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 void ZPLayoutView::postSelectionIsChanging() {
     ZPNotificationCenter::defaultCenter().postNotificationName(
@@ -24,6 +27,42 @@ void ZPLayoutView::postSelectionDidChange() {
 void ZPLayoutView::mouseDown(const ZPEvent& event) {
     ++gestureSerial_;
     const ZPPoint p = event.location;
+    setActiveGuides({});
+    resizeGrabOffset_ = ZPPoint{};
+    // Once the drag is chosen (and the selection observers have run), a move or resize
+    // takes the lines it may snap to.
+    const auto snapping = qScopeGuard([this] {
+        if (dragOperation_ == ZPDragMove || dragOperation_ == ZPDragResize)
+            beginSnapping();
+    });
+
+    // Asked once per event, and only when a drag could follow.
+    std::optional<bool> canSetFrameAnswer;
+    const auto canSetFrame = [&] {
+        if (!canSetFrameAnswer)
+            canSetFrameAnswer = delegate_ != nullptr && delegate_->respondsToSetFrameForObject();
+        return *canSetFrameAnswer;
+    };
+
+    // The handles of the selected objects lie outside their frames, over everything.
+    if (!event.hasCommand()) {
+        ZPObject* handled = nullptr;
+        const uint32_t edges = handleEdgesAtPoint(p, &handled);
+        if (edges != 0 && canSetFrame()) {
+            clickedObject_ = handled;
+            dragOperation_ = ZPDragResize;
+            flags_ =
+                (flags_ & ~uint32_t(ZPResizeLeft | ZPResizeRight | ZPResizeTop | ZPResizeBottom)) |
+                edges;
+            // The moving edges keep their distance from the pointer, in whole units.
+            const ZPRect f = nodeFrameForObject(handled);
+            const float ex = (edges & ZPResizeLeft) ? f.x : ZPMaxX(f);
+            const float ey = (edges & ZPResizeTop) ? f.y : ZPMaxY(f);
+            resizeGrabOffset_ = ZPMakePoint(std::round(ex - p.x), std::round(ey - p.y));
+            return;
+        }
+    }
+
     // The object the user sees at the point: the topmost one.
     const Registration* registration = registrationAtPoint(p);
     ZPObject* hit = registration != nullptr ? registration->node->object.get() : nullptr;
@@ -42,44 +81,25 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
         }
     } else if (hit != nullptr) {
         clickedObject_ = hit;
-        const bool canSetFrame = delegate_ != nullptr && delegate_->respondsToSetFrameForObject();
         if (!isObjectSelected(hit)) {
             postSelectionIsChanging();
             selectObjectByExtendingSelection(hit, false);
             postSelectionDidChange();
-            dragOperation_ = canSetFrame ? ZPDragMove : ZPDragNone;
+            dragOperation_ = canSetFrame() ? ZPDragMove : ZPDragNone;
             return;
         }
-        if (!canSetFrame) {
+        if (!canSetFrame()) {
             dragOperation_ = ZPDragNone;
             return;
         }
-        const ZPRect f = ZPLayoutNodeFrame(registration->node);
-        if (ZPPointInRect(p, ZPInsetRect(f, edgeBand, edgeBand))) {
+        const uint32_t edges = bandEdges(ZPLayoutNodeFrame(registration->node), p);
+        if (edges == 0) {
             dragOperation_ = ZPDragMove;
             return;
         }
         dragOperation_ = ZPDragResize;
-        flags_ &= ~uint32_t(ZPResizeLeft | ZPResizeRight | ZPResizeTop | ZPResizeBottom);
-        const float toRight = (f.x + f.width) - p.x;
-        const float toBottom = (f.y + f.height) - p.y;
-        const float toLeft = p.x - f.x;
-        const float toTop = p.y - f.y;
-        if (toRight <= edgeBand)
-            flags_ |= ZPResizeRight;
-        if (toBottom <= edgeBand)
-            flags_ |= ZPResizeBottom;
-        if (toLeft <= edgeBand)
-            flags_ |= ZPResizeLeft;
-        if (toTop <= edgeBand)
-            flags_ |= ZPResizeTop;
-        // On an object too narrow (or low) for a move area both opposite edges are in
-        // reach; dragging both to the pointer would collapse it, so only the nearer
-        // edge follows (the right or bottom one on a tie).
-        if ((flags_ & ZPResizeLeft) && (flags_ & ZPResizeRight))
-            flags_ &= ~uint32_t(toLeft < toRight ? ZPResizeRight : ZPResizeLeft);
-        if ((flags_ & ZPResizeTop) && (flags_ & ZPResizeBottom))
-            flags_ &= ~uint32_t(toTop < toBottom ? ZPResizeBottom : ZPResizeTop);
+        flags_ = (flags_ & ~uint32_t(ZPResizeLeft | ZPResizeRight | ZPResizeTop | ZPResizeBottom)) |
+                 edges;
         return;
     } else if (!selection_.empty()) {
         postSelectionIsChanging();
@@ -92,6 +112,34 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
     selectionPoint_ = p;
     dragOperation_ = ZPDragSelect;
     boxSpanned_ = false;
+}
+
+uint32_t ZPLayoutView::bandEdges(const ZPRect& f, ZPPoint p) const {
+    // The band keeps its width on screen whatever the zoom.
+    const float band = edgeBand / zoom_;
+    if (ZPPointInRect(p, ZPInsetRect(f, band, band)))
+        return 0;
+    uint32_t edges = 0;
+    const float toRight = (f.x + f.width) - p.x;
+    const float toBottom = (f.y + f.height) - p.y;
+    const float toLeft = p.x - f.x;
+    const float toTop = p.y - f.y;
+    if (toRight <= band)
+        edges |= ZPResizeRight;
+    if (toBottom <= band)
+        edges |= ZPResizeBottom;
+    if (toLeft <= band)
+        edges |= ZPResizeLeft;
+    if (toTop <= band)
+        edges |= ZPResizeTop;
+    // On an object too narrow (or low) for a move area both opposite edges are in
+    // reach; dragging both to the pointer would collapse it, so only the nearer
+    // edge follows (the right or bottom one on a tie).
+    if ((edges & ZPResizeLeft) && (edges & ZPResizeRight))
+        edges &= ~uint32_t(toLeft < toRight ? ZPResizeRight : ZPResizeLeft);
+    if ((edges & ZPResizeTop) && (edges & ZPResizeBottom))
+        edges &= ~uint32_t(toTop < toBottom ? ZPResizeBottom : ZPResizeTop);
+    return edges;
 }
 
 void ZPLayoutView::mouseDragged(const ZPEvent& event) {
@@ -111,10 +159,12 @@ void ZPLayoutView::mouseDragged(const ZPEvent& event) {
         break;
     }
     case ZPDragMove:
-        moveSelectedObjects(event.deltaX, event.deltaY);
+        snapMoveSelectedObjects(event);
         break;
     case ZPDragResize:
-        resizeClickedObject(event.location);
+        resizeClickedObject(snapResizePoint(ZPMakePoint(event.location.x + resizeGrabOffset_.x,
+                                                        event.location.y + resizeGrabOffset_.y),
+                                            event));
         break;
     }
 }
@@ -126,6 +176,8 @@ void ZPLayoutView::mouseUp(const ZPEvent& event) {
     clickedObject_ = nullptr;
     dragOperation_ = ZPDragNone;
     boxSpanned_ = false;
+    // Guides show for the duration of a drag only.
+    setActiveGuides({});
     if (boxDrag)
         selectObjectsInBox(event.hasCommand());
 }
@@ -154,6 +206,12 @@ void ZPLayoutView::keyDown(const ZPEvent& event) {
     case ZPDeleteKeyCode:
         deleteSelectedObjects();
         return;
+    case ZPTabKeyCode:
+        selectAdjacentObject(!event.hasShift());
+        return;
+    case ZPEscapeKeyCode:
+        clearSelectionByKey();
+        return;
     case ZPLeftArrowKeyCode:
         dx = -step;
         break;
@@ -171,6 +229,42 @@ void ZPLayoutView::keyDown(const ZPEvent& event) {
     }
     if (delegate_ != nullptr && delegate_->respondsToSetFrameForObject())
         moveSelectedObjects(dx, dy);
+}
+
+void ZPLayoutView::selectAdjacentObject(bool next) {
+    const std::vector<ZPObject*> order = registeredObjects();
+    if (order.empty())
+        return;
+    // From the last selected object in drawing order forward, or the first one backward;
+    // around the end to the other end.
+    std::ptrdiff_t first = -1, last = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (isObjectSelected(order[i])) {
+            if (first < 0)
+                first = std::ptrdiff_t(i);
+            last = std::ptrdiff_t(i);
+        }
+    }
+    const std::ptrdiff_t count = std::ptrdiff_t(order.size());
+    std::ptrdiff_t target;
+    if (first < 0)
+        target = next ? 0 : count - 1;
+    else
+        target = next ? (last + 1) % count : (first - 1 + count) % count;
+    const std::vector<ZPObject*> selection{order[size_t(target)]};
+    if (selection == selectedObjects())
+        return;
+    postSelectionIsChanging();
+    setSelectedObjects(selection);
+    postSelectionDidChange();
+}
+
+void ZPLayoutView::clearSelectionByKey() {
+    if (selectedObjects().empty())
+        return;
+    postSelectionIsChanging();
+    deselectAllObjects();
+    postSelectionDidChange();
 }
 
 void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
@@ -264,34 +358,35 @@ void ZPLayoutView::deleteSelectedObjects() {
 
 namespace {
 
-// On a fractionally scaled screen the pointer has fractional positions. The canvas
-// works in whole units, the ones frames are stored in: a point stands for the unit it
-// lies in, so that moves and resizes produce frames that are stored exactly, and the
-// canvas never draws or hit-tests an object where its stored frame is not.
-QPointF wholeUnits(const QPointF& p) {
-    return QPointF(std::floor(p.x()), std::floor(p.y()));
-}
-
-// Command (Ctrl; Qt maps Command to it on macOS) and Shift.
+// Command (Ctrl; Qt maps Command to it on macOS), Shift and Alt.
 uint32_t modifierFlags(Qt::KeyboardModifiers modifiers) {
     uint32_t flags = 0;
     if (modifiers & Qt::ControlModifier)
         flags |= ZPCommandKeyMask;
     if (modifiers & Qt::ShiftModifier)
         flags |= ZPShiftKeyMask;
+    if (modifiers & Qt::AltModifier)
+        flags |= ZPAlternateKeyMask;
     return flags;
 }
 
-// Location in whole units and the modifier flags.
-ZPEvent translateMouseEvent(const QMouseEvent* event) {
-    const QPointF position = wholeUnits(event->position());
-    ZPEvent e;
-    e.location = ZPMakePoint(float(position.x()), float(position.y()));
-    e.modifierFlags = modifierFlags(event->modifiers());
-    return e;
+} // namespace
+
+// On a fractionally scaled screen the pointer has fractional positions. The canvas
+// works in whole units, the ones frames are stored in: a drag's point stands for the
+// unit it lies in, so that moves and resizes produce frames that are stored exactly, and
+// the canvas never draws or hit-tests an object where its stored frame is not. A click
+// is hit-tested where the pixel under the pointer is, so that at any zoom the edge bands
+// and handles are as wide on screen as they are drawn.
+ZPPoint ZPLayoutView::pixelInUnits(const QPointF& position) const {
+    return ZPMakePoint(float(std::floor(position.x()) / double(zoom_)),
+                       float(std::floor(position.y()) / double(zoom_)));
 }
 
-} // namespace
+ZPPoint ZPLayoutView::unitAt(const QPointF& position) const {
+    const ZPPoint p = pixelInUnits(position);
+    return ZPMakePoint(std::floor(p.x), std::floor(p.y));
+}
 
 void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
@@ -299,24 +394,29 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = true;
-    lastMousePosition_ = wholeUnits(event->position());
-    mouseDown(translateMouseEvent(event));
+    const ZPPoint unit = unitAt(event->position());
+    lastMousePosition_ = QPointF(unit.x, unit.y);
+    mouseDown(ZPEvent::mouse(pixelInUnits(event->position()), modifierFlags(event->modifiers())));
     flushInvalidation();
+    updateCursor(pixelInUnits(event->position()));
     event->accept();
 }
 
 void ZPLayoutView::mouseMoveEvent(QMouseEvent* event) {
     if (!leftButtonDown_ || !(event->buttons() & Qt::LeftButton)) {
+        updateCursor(pixelInUnits(event->position()));
+        emit pointerMoved(pixelInUnits(event->position()));
         QWidget::mouseMoveEvent(event);
         return;
     }
-    const QPointF position = wholeUnits(event->position());
-    ZPEvent e = translateMouseEvent(event);
-    e.deltaX = float(position.x() - lastMousePosition_.x());
-    e.deltaY = float(position.y() - lastMousePosition_.y());
-    lastMousePosition_ = position;
+    const ZPPoint unit = unitAt(event->position());
+    ZPEvent e = ZPEvent::mouse(unit, modifierFlags(event->modifiers()));
+    e.deltaX = float(double(unit.x) - lastMousePosition_.x());
+    e.deltaY = float(double(unit.y) - lastMousePosition_.y());
+    lastMousePosition_ = QPointF(unit.x, unit.y);
     mouseDragged(e);
     flushInvalidation();
+    emit pointerMoved(pixelInUnits(event->position()));
     event->accept();
 }
 
@@ -326,13 +426,16 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = false;
-    mouseUp(translateMouseEvent(event));
+    mouseUp(ZPEvent::mouse(unitAt(event->position()), modifierFlags(event->modifiers())));
     flushInvalidation();
+    updateCursor(pixelInUnits(event->position()));
+    emit pointerMoved(pixelInUnits(event->position()));
     event->accept();
 }
 
 void ZPLayoutView::keyPressEvent(QKeyEvent* event) {
     uint16_t code = ZPUnknownKeyCode;
+    uint32_t flags = modifierFlags(event->modifiers());
     switch (event->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -350,11 +453,46 @@ void ZPLayoutView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up:
         code = ZPUpArrowKeyCode;
         break;
+    case Qt::Key_Tab:
+        code = ZPTabKeyCode;
+        break;
+    case Qt::Key_Backtab:
+        code = ZPTabKeyCode;
+        flags |= ZPShiftKeyMask;
+        break;
+    case Qt::Key_Escape:
+        code = ZPEscapeKeyCode;
+        break;
     default:
         break;
     }
-    keyDown(ZPEvent::key(code, modifierFlags(event->modifiers())));
+    keyDown(ZPEvent::key(code, flags));
     flushInvalidation();
     // Every key is handled here, the unknown ones by doing nothing.
     event->accept();
+}
+
+bool ZPLayoutView::focusNextPrevChild(bool) {
+    // Tab reaches keyPressEvent: it selects objects here instead of leaving the canvas.
+    return false;
+}
+
+void ZPLayoutView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        // Plain wheels scroll whatever holds the canvas.
+        event->ignore();
+        return;
+    }
+    // Whole notches; a touchpad's small steps add up to one.
+    wheelRemainder_ += event->angleDelta().y();
+    const int steps = wheelRemainder_ / 120;
+    wheelRemainder_ -= steps * 120;
+    if (steps != 0)
+        emit zoomRequested(steps, event->position());
+    event->accept();
+}
+
+void ZPLayoutView::leaveEvent(QEvent* event) {
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }

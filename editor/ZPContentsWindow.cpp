@@ -5,8 +5,10 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +71,11 @@ int ZPContentsWindow::chromeHeight(int width) const {
     }
     if (statusBar_ && !statusBar_->isHidden())
         chrome += statusBar_->sizeHint().height();
+    for (const QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::ToolBarArea area = toolBarArea(const_cast<QToolBar*>(bar));
+        if (!bar->isHidden() && (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea))
+            chrome += bar->sizeHint().height();
+    }
     return chrome;
 }
 
@@ -88,11 +95,51 @@ QSize ZPContentsWindow::largestSize() const {
     return (s->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
 }
 
+QSize ZPContentsWindow::zoomed(const QSize& content) const {
+    // Every unit shown, the last one whole.
+    const auto scale = [this](int v) {
+        return int(std::min(std::ceil(double(v) * double(zoom_)), double(QWIDGETSIZE_MAX)));
+    };
+    return QSize(scale(content.width()), scale(content.height()));
+}
+
+QSize ZPContentsWindow::viewportSize() const {
+    return scrollArea_->maximumViewportSize();
+}
+
+void ZPContentsWindow::setZoom(float zoom, std::optional<QPointF> anchor) {
+    if (!(zoom > 0.0f) || zoom == zoom_)
+        return;
+    QWidget* viewport = scrollArea_->viewport();
+    const QPoint shown = anchor ? canvas_ ? canvas_->mapTo(viewport, anchor->toPoint()) : QPoint()
+                                : viewport->rect().center();
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    QScrollBar* v = scrollArea_->verticalScrollBar();
+    // The unit under the anchor, before and after.
+    const QPointF unit = (QPointF(h->value(), v->value()) + QPointF(shown)) / double(zoom_);
+    zoom_ = zoom;
+    if (zoom == 1.0f) {
+        setContentSize(ZPMakeSize(float(content_.width()), float(content_.height())));
+    } else if (canvas_) {
+        applyingContentSize_ = true;
+        canvas_->setFixedSize(zoomed(content_));
+        applyingContentSize_ = false;
+    }
+    h->setValue(int(std::lround(unit.x() * double(zoom) - shown.x())));
+    v->setValue(int(std::lround(unit.y() * double(zoom) - shown.y())));
+}
+
 void ZPContentsWindow::setContentSize(ZPSize size) {
     const QSize wanted(contentExtent(size.width), contentExtent(size.height));
+    content_ = wanted;
     applyingContentSize_ = true;
     if (canvas_)
-        canvas_->setFixedSize(wanted);
+        canvas_->setFixedSize(zoomed(wanted));
+    if (zoom_ != 1.0f) {
+        // A zoomed dialog is scrolled in the window as it stands.
+        applyingContentSize_ = false;
+        return;
+    }
     // Never larger than the screen: a larger dialog is scrolled in the window.
     const QSize window(wanted.width(), wanted.height() + chromeHeight(wanted.width()));
     resize(window.boundedTo(largestSize()));
@@ -115,7 +162,8 @@ void ZPContentsWindow::showEvent(QShowEvent* event) {
 
 void ZPContentsWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (applyingContentSize_ || !acceptsUserResizes() || !isVisible())
+    // A zoomed canvas is not the dialog's size: the window only shows more or less of it.
+    if (applyingContentSize_ || !acceptsUserResizes() || !isVisible() || zoom_ != 1.0f)
         return;
     const QSize content = contentSize();
     if (canvas_ && canvas_->size() == content)

@@ -10,6 +10,9 @@
 #include "ZPGeometry.h"
 
 #include <QMainWindow>
+#include <QPointF>
+
+#include <optional>
 
 class QScrollArea;
 class QStatusBar;
@@ -31,6 +34,15 @@ public:
     // The size of the content area.
     QSize contentSize() const;
 
+    // Shows the canvas `zoom` times the content size; the point of the canvas at
+    // `anchor` (in the canvas's pixels; the middle of what is shown when none is given)
+    // stays where it is on the screen. At any zoom but 1 the window's resizes never change
+    // the dialog; back at 1 the window fits the dialog again.
+    void setZoom(float zoom, std::optional<QPointF> anchor = std::nullopt);
+    float zoom() const { return zoom_; }
+    // What the window shows of the canvas when it needs no scroll bars.
+    QSize viewportSize() const;
+
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a
     // window manager may still fit a newly shown window to its rules. Even then, only a
@@ -50,6 +62,8 @@ protected:
 
 private:
     int chromeHeight(int width) const;
+    // The canvas's size in pixels for a content size at the present zoom.
+    QSize zoomed(const QSize& content) const;
     // The largest window that fits the screen's free area.
     QSize largestSize() const;
     // Whether a window of this size shows the whole canvas, no more and no less.
@@ -60,6 +74,9 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QWidget* canvas_ = nullptr;
+    // The content size last asked for, and the zoom it is shown at.
+    QSize content_;
+    float zoom_ = 1.0f;
     bool applyingContentSize_ = false;
     bool settled_ = false;
     bool hadUserInput_ = false;

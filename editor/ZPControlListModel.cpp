@@ -64,7 +64,7 @@ void ZPControlListModel::controlsChanged(const std::vector<ZPZervControl*>& cont
         }
     }
     if (last >= first)
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
+        emit dataChanged(index(first, 0), index(last, kColumnCount - 1), {Qt::DisplayRole});
 }
 
 QModelIndex ZPControlListModel::indexForControl(const ZPZervControl* control) const {
@@ -79,7 +79,7 @@ ZPZervControl* ZPControlListModel::controlAtIndex(const QModelIndex& index) cons
 }
 
 QModelIndex ZPControlListModel::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || column != 0 || row < 0 || row >= rows_)
+    if (parent.isValid() || column < 0 || column >= kColumnCount || row < 0 || row >= rows_)
         return {};
     return createIndex(row, column);
 }
@@ -95,7 +95,7 @@ int ZPControlListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ZPControlListModel::columnCount(const QModelIndex&) const {
-    return 1;
+    return kColumnCount;
 }
 
 bool ZPControlListModel::hasChildren(const QModelIndex& parent) const {
@@ -114,9 +114,18 @@ QVariant ZPControlListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ZPControlListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 0)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case kIDColumn:
         return tr("Controls");
-    return {};
+    case kTypeColumn:
+        return tr("Type");
+    case kTextColumn:
+        return tr("Text");
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags ZPControlListModel::flags(const QModelIndex& index) const {

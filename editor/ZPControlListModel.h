@@ -1,7 +1,7 @@
-// The hierarchy list's model: a flat list that asks the document's data-source
-// operations for everything it shows. It keeps only its row count, so that rows can be
-// inserted and removed in runs after the document's list changed, and the views keep
-// their selection and scroll position across changes.
+// The hierarchy list's model: a flat list, one row per control in the file's order, that
+// asks the document's data-source operations for everything it shows. It keeps only its row count,
+// so that rows can be inserted and removed in runs after the document's list changed, and the views
+// keep their selection and scroll position across changes.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -15,6 +15,9 @@ class ZPZervControl;
 class ZPControlListModel : public QAbstractItemModel {
     Q_OBJECT
 public:
+    // The columns: "Control ID: n", the type code, the text.
+    enum Column { kIDColumn, kTypeColumn, kTextColumn, kColumnCount };
+
     explicit ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent = nullptr);
 
     // The control list was replaced as a whole (a revert).

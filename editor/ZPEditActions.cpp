@@ -106,4 +106,5 @@ void ZPZervDialogEditorApplicationController::updateEditActions() {
     paste_->setEnabled(d && ZPMimeDataMayHoldControls(QApplication::clipboard()->mimeData()));
     selectAll_->setEnabled(d && !d->controls().empty());
     newControl_->setEnabled(d != nullptr);
+    updateViewActions();
 }

@@ -1,7 +1,9 @@
 // The document as the canvas's delegate and the list's data source.
 #include "ZPZervDialogEditorDocument.h"
 
+#include "ZPControlListModel.h"
 #include "ZPControlRenderer.h"
+#include "ZPInspectorCodeText.h"
 #include "ZPLayoutView.h"
 
 #include <QTreeView>
@@ -118,9 +120,20 @@ bool ZPZervDialogEditorDocument::outlineViewIsItemExpandable(const ZPObject* ite
 }
 
 QString
-ZPZervDialogEditorDocument::outlineViewObjectValueForTableColumnByItem(int,
+ZPZervDialogEditorDocument::outlineViewObjectValueForTableColumnByItem(int column,
                                                                        const ZPObject* item) const {
-    return ZPControlListText(item);
+    const auto* control = dynamic_cast<const ZPZervControl*>(item);
+    if (!control || column == ZPControlListModel::kIDColumn)
+        return ZPControlListText(item);
+    if (column == ZPControlListModel::kTypeColumn)
+        return ZPCodeText(control->tag());
+    // One line per row: line breaks of the text show as spaces.
+    QString text = QString::fromStdString(control->string());
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return text;
 }
 
 bool ZPZervDialogEditorDocument::outlineViewShouldEditTableColumnItem(int, const ZPObject*) const {

@@ -88,9 +88,8 @@ void ZPZervDialogEditorDocument::newControl() {
     auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
     control->setTag(ZPControlTypeNew);
     control->setItemID(512);
-    const float x = w * 0.5f - 20.0f;
-    const float y = h * 0.5f - 15.0f;
-    const ZPRect frame = ZPMakeRect(x, y, 40.0f, 30.0f);
+    const ZPPoint at = snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
+    const ZPRect frame = ZPMakeRect(at.x, at.y, 40.0f, 30.0f);
     if (!ZPRectFitsBounds(frame)) {
         ZPDocumentController::sharedDocumentController().presentError(
             tr("No control can be added to “%1”.").arg(displayName()),
@@ -222,6 +221,9 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     };
     dx = fitOffset(box.x, box.width, dialogRect.width, dx);
     dy = fitOffset(box.y, box.height, dialogRect.height, dy);
+    const ZPPoint origin = snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
+    dx = origin.x - box.x;
+    dy = origin.y - box.y;
     ItemIDs ids(controls());
     for (const ZPZervControlRef& control : pasted) {
         const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);

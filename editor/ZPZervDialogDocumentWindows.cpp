@@ -2,7 +2,10 @@
 // inspector in step with the edit layer.
 #include "ZPZervDialogEditorDocument.h"
 
+#include "ZPCanvasSettings.h"
+#include "ZPCanvasStatus.h"
 #include "ZPContentsWindow.h"
+#include "ZPControlListFilter.h"
 #include "ZPControlListModel.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
@@ -15,6 +18,7 @@
 
 #include <QGuiApplication>
 #include <QItemSelection>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTreeView>
@@ -36,7 +40,12 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     heirarchy->resize(listPane->size());
     controlList_ = heirarchyUi.controlList;
     listModel_ = new ZPControlListModel(this, controlList_);
-    controlList_->setModel(listModel_);
+    listFilter_ = new ZPControlListFilter(listModel_, controlList_);
+    controlList_->setModel(listFilter_);
+    controlList_->setColumnWidth(ZPControlListModel::kIDColumn, 130);
+    controlList_->setColumnWidth(ZPControlListModel::kTypeColumn, 60);
+    connect(heirarchyUi.searchField, &QLineEdit::textChanged, this,
+            &ZPZervDialogEditorDocument::filterList);
     heirarchyWindow_ = heirarchy;
 
     // The contents window: the canvas at the dialog's size.
@@ -51,11 +60,19 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
 
     ZPInstallWindowMenu(contents);
     ZPInstallWindowMenu(heirarchy);
+    canvasStatus_ = new ZPCanvasStatus(canvas, editLayer_, contents->statusBar());
+    applyCanvasSettings();
+    connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
+            &ZPZervDialogEditorDocument::applyCanvasSettings);
+    // Around the pointer: the point under it stays under it.
+    connect(canvas, &ZPLayoutView::zoomRequested, this,
+            [this](int steps, QPointF at) { setZoom(ZPZoomLevelAfter(zoom(), steps), at); });
 
     addWindowController(std::make_unique<ZPWindowController>(contents));
     addWindowController(std::make_unique<ZPWindowController>(heirarchy, tr(" — Controls")));
 
     contentsWindow_->setContentSize(dialogFrame().size());
+    layoutView_->setCanvasSize(dialogFrame().size());
     placeWindows(heirarchy, contents);
     layoutView_->addObjects({controls().begin(), controls().end()});
     subscribe();
@@ -111,8 +128,7 @@ void ZPZervDialogEditorDocument::controlsWereInserted(
             objects.emplace_back(position, control->shared_from_this());
         layoutView_->insertObjectsAtIndexes(objects);
     }
-    if (listModel_)
-        listModel_->insertControls(placed);
+    updateList([&] { listModel_->insertControls(placed); });
 }
 
 void ZPZervDialogEditorDocument::controlsWereRemoved(
@@ -128,8 +144,7 @@ void ZPZervDialogEditorDocument::controlsWereRemoved(
     }
     if (layoutView_)
         layoutView_->removeObjects(objects);
-    if (listModel_)
-        listModel_->removeControls(placed);
+    updateList([&] { listModel_->removeControls(placed); });
     if (inspectedGone)
         inspector.setInspectedObject(self());
 }
@@ -143,13 +158,14 @@ void ZPZervDialogEditorDocument::controlsWereChanged(const std::vector<ZPZervCon
             layoutView_->noteObjectChangedFrame(control, control->frame());
         inspectedChanged = inspectedChanged || control == inspected;
     }
-    if (listModel_)
-        listModel_->controlsChanged(controls);
+    updateList([&] { listModel_->controlsChanged(controls); });
     if (inspectedChanged)
         inspector.refresh();
 }
 
 void ZPZervDialogEditorDocument::dialogWasChanged() {
+    if (layoutView_)
+        layoutView_->setCanvasSize(dialogFrame().size());
     if (contentsWindow_) {
         const QSize shown = contentsWindow_->canvas() ? contentsWindow_->canvas()->size() : QSize();
         const ZPRect frame = dialogFrame();
@@ -195,7 +211,32 @@ void ZPZervDialogEditorDocument::updateSelection(const void* sender) {
     }
 }
 
+ZPZervControl* ZPZervDialogEditorDocument::controlAtListRow(int row) const {
+    const QModelIndex shown = listFilter_->index(row, 0);
+    return listModel_->controlAtIndex(listFilter_->mapToSource(shown));
+}
+
+void ZPZervDialogEditorDocument::updateList(const std::function<void()>& change) {
+    if (!listModel_)
+        return;
+    const bool searched = !listFilter_->searchText().isEmpty();
+    const bool outer = !updatingList_;
+    updatingList_ = true;
+    change();
+    if (outer)
+        updatingList_ = false;
+    if (searched || !listFilter_->searchText().isEmpty())
+        showSelectionInList();
+}
+
+void ZPZervDialogEditorDocument::filterList(const QString& text) {
+    // The rows the search hides leave the list's selection, not the document's.
+    updateList([&] { listFilter_->setSearchText(text); });
+}
+
 void ZPZervDialogEditorDocument::takeListSelection() {
+    if (updatingList_)
+        return;
     std::vector<ZPZervControl*> inList;
     std::unordered_set<const ZPZervControl*> listed;
     const QItemSelection ranges = controlList_->selectionModel()->selection();
@@ -205,7 +246,7 @@ void ZPZervDialogEditorDocument::takeListSelection() {
     std::sort(rows.begin(), rows.end());
     for (const auto& [top, bottom] : rows) {
         for (int row = top; row <= bottom; ++row) {
-            ZPZervControl* control = outlineViewChildOfItem(row, nullptr);
+            ZPZervControl* control = controlAtListRow(row);
             if (control && listed.insert(control).second)
                 inList.push_back(control);
         }
@@ -226,27 +267,39 @@ void ZPZervDialogEditorDocument::takeListSelection() {
 void ZPZervDialogEditorDocument::showSelectionInList() {
     if (!controlList_ || !listModel_)
         return;
-    // Rows in runs: one range per run, so a selection of every row is one range.
+    // The rows as the list shows them (a search may hide some), in runs: one range per
+    // run, so a selection of every row is one range.
     std::vector<int> rows;
     rows.reserve(editLayer_->selection().size());
-    for (ZPZervControl* control : editLayer_->selection())
-        rows.push_back(int(editLayer_->positionOf(control)));
+    for (ZPZervControl* control : editLayer_->selection()) {
+        const QModelIndex shown = listFilter_->mapFromSource(listModel_->indexForControl(control));
+        if (shown.isValid())
+            rows.push_back(shown.row());
+    }
     std::sort(rows.begin(), rows.end());
-    QItemSelection selection;
+    QItemSelection shown;
     for (size_t i = 0; i < rows.size();) {
         size_t j = i;
         while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
             ++j;
-        selection.select(listModel_->index(rows[i], 0), listModel_->index(rows[j], 0));
+        shown.select(listFilter_->index(rows[i], 0),
+                     listFilter_->index(rows[j], ZPControlListModel::kColumnCount - 1));
         i = j + 1;
     }
     QItemSelectionModel* model = controlList_->selectionModel();
-    if (model->selection() != selection)
-        model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const bool outer = !updatingList_;
+    updatingList_ = true;
+    if (model->selection() != shown)
+        model->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const std::vector<ZPZervControl*>& ordered = editLayer_->selection();
     if (!ordered.empty()) {
-        const QModelIndex last = listModel_->indexForControl(ordered.back());
-        model->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
-        controlList_->scrollTo(last);
+        const QModelIndex last =
+            listFilter_->mapFromSource(listModel_->indexForControl(ordered.back()));
+        if (last.isValid()) {
+            model->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+            controlList_->scrollTo(last);
+        }
     }
+    if (outer)
+        updatingList_ = false;
 }

@@ -1,5 +1,6 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
+#include "ZPContentsWindow.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
 #include "ZPKeyboardShortcuts.h"
@@ -30,8 +31,11 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
     // is shown, with or without documents. As a tool window it would not count.
     ZPInspector::defaultInspector()->panel()->setAttribute(Qt::WA_QuitOnClose);
     makeActions();
-    ZPSetWindowMenuInstaller(
-        [this](QMainWindow* window) { window->setMenuBar(makeMenuBar(window)); });
+    ZPSetWindowMenuInstaller([this](QMainWindow* window) {
+        window->setMenuBar(makeMenuBar(window));
+        if (auto* contents = qobject_cast<ZPContentsWindow*>(window))
+            contents->addToolBar(makeArrangeToolBar(contents));
+    });
     connect(&documents, &ZPDocumentController::documentsChanged, this, [this, &documents] {
         for (const auto& d : documents.documents())
             watchDocument(d.get());
@@ -97,6 +101,7 @@ void ZPZervDialogEditorApplicationController::makeActions() {
     quit_ = make(tr("&Quit"), QKeySequence::Quit, [this] { quit(); });
     quit_->setMenuRole(QAction::QuitRole);
     makeEditActions();
+    makeViewActions();
     showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I),
                           [this] { showInspector(); });
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });
@@ -139,6 +144,7 @@ QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) 
     edit->addAction(newControl_);
     connect(edit, &QMenu::aboutToShow, this,
             &ZPZervDialogEditorApplicationController::updateActions);
+    addViewMenus(bar);
 
     QMenu* window = bar->addMenu(tr("&Window"));
     window->addAction(showInspector_);

@@ -3,13 +3,18 @@
 // menu, which every window carries.
 #pragma once
 
+#include "ZPArrange.h"
+
 #include <QObject>
 #include <QPointer>
+
+#include <map>
 
 class QAction;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QToolBar;
 class ZPDocument;
 
 class ZPZervDialogEditorApplicationController : public QObject {
@@ -44,6 +49,15 @@ public:
     QAction* selectAllAction() const { return selectAll_; }
     QAction* showInspectorAction() const { return showInspector_; }
     QAction* aboutAction() const { return about_; }
+    QAction* arrangeAction(ZPArrangement arrangement) const;
+    QAction* showGridAction() const { return showGrid_; }
+    QAction* gridStepAction() const { return gridStep_; }
+    QAction* snapToGridAction() const { return snapToGrid_; }
+    QAction* smartGuidesAction() const { return smartGuides_; }
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* actualSizeAction() const { return actualSize_; }
+    QAction* zoomToFitAction() const { return zoomToFit_; }
 
     // Closes every document, asking about unsaved changes, then ends the application.
     void quit();
@@ -51,8 +65,13 @@ public:
 private:
     void makeActions();
     void makeEditActions();
+    void makeViewActions();
     void updateActions();
     void updateEditActions();
+    void updateViewActions();
+    // The View and Arrange menus; the Arrange tool bar of a contents window.
+    void addViewMenus(QMenuBar* bar);
+    QToolBar* makeArrangeToolBar(QMainWindow* window);
     // Follows a document's history and selection, so the Edit menu's actions stay right.
     void watchDocument(ZPDocument* document);
     void fillRecentMenu(QMenu* menu);
@@ -79,5 +98,14 @@ private:
     QAction* selectAll_ = nullptr;
     QAction* showInspector_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* showGrid_ = nullptr;
+    QAction* gridStep_ = nullptr;
+    QAction* snapToGrid_ = nullptr;
+    QAction* smartGuides_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* actualSize_ = nullptr;
+    QAction* zoomToFit_ = nullptr;
+    std::map<int, QAction*> arrange_;
     bool inspectorPlaced_ = false;
 };

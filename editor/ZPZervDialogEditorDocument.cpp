@@ -90,8 +90,9 @@ void ZPZervDialogEditorDocument::didRevert() {
     }
     if (contentsWindow_)
         contentsWindow_->setContentSize(dialogFrame().size());
-    if (listModel_)
-        listModel_->reload();
+    if (layoutView_)
+        layoutView_->setCanvasSize(dialogFrame().size());
+    updateList([this] { listModel_->reload(); });
     selectionWasChanged();
     if (inspectingUs || inspectingOldControl) {
         inspector.setInspectedObject(nullptr); // the same object again would refill nothing

@@ -4,6 +4,7 @@
 // and the shared inspector follow the layer's signals.
 #pragma once
 
+#include "ZPArrange.h"
 #include "ZPContentsWindow.h"
 #include "ZPDialogEditLayer.h"
 #include "ZPDocument.h"
@@ -11,19 +12,29 @@
 #include "ZPLayoutViewDelegate.h"
 #include "ZPZervDialogDocument.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QTreeView>
 
+#include <functional>
+#include <optional>
 #include <unordered_map>
 
 class QMimeData;
 class QUndoStack;
+class ZPCanvasStatus;
+class ZPControlListFilter;
 class ZPControlListModel;
 struct ZPNotification;
 
 // Text of a list row, by the kind of item.
 QString ZPControlListText(const ZPObject* item);
+// The name of an arrangement, as its menu item and its step in the history show it.
+QString ZPArrangementName(ZPArrangement arrangement);
+// The zoom `steps` levels above (below, for negative steps) `zoom`, up to the highest
+// (lowest) level: 25 %, 33 %, 50 %, 67 %, 75 %, 100 %, 125 %, 150 %, 200 % … 800 %.
+float ZPZoomLevelAfter(float zoom, int steps);
 
 class ZPZervDialogEditorDocument final : public ZPDocument,
                                          public ZPZervDialogDocument,
@@ -67,6 +78,23 @@ public:
     // Says `message` in the contents window's status line.
     void showStatusMessage(const QString& message) const;
 
+    // Arranges the selected controls, the first selected being the reference, as one step
+    // named after the arrangement. Refused whole, with a message in the status line, when
+    // a control would leave the range of coordinates the file can hold.
+    bool canArrange(ZPArrangement arrangement) const;
+    bool arrange(ZPArrangement arrangement);
+
+    // The canvas's zoom (1 is 100 %), kept within the canvas's limits. `anchor` is a point
+    // of the canvas, in its own pixels, that stays where it is on the screen (the middle
+    // of what is shown when none is given).
+    float zoom() const;
+    void setZoom(float zoom, std::optional<QPointF> anchor = std::nullopt);
+    // One step up or down the zoom levels; to 100 %; as large as the window shows whole.
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+    void zoomToFit();
+
     // Layout view delegate.
     ZPRect frameForObject(ZPObject* object) override;
     void drawObjectClipRect(ZPObject* object, const ZPRect& clipRect, QPainter& painter) override;
@@ -98,6 +126,11 @@ protected:
 
 private:
     void placeWindows(QWidget* heirarchy, QWidget* contents);
+    // The canvas's grid, snapping and guides as the shared settings say.
+    void applyCanvasSettings();
+    // Where a new or pasted group whose top-left corner is `origin` goes: snapped to the
+    // grid when the settings say so.
+    ZPPoint snappedToGrid(ZPPoint origin) const;
     void subscribe();
     void followEditLayer();
     // What the views do when the layer says the document changed.
@@ -110,6 +143,12 @@ private:
     // user added follow in list order.
     void takeListSelection();
     void showSelectionInList();
+    // The control of a row of the list as it is shown (filtered or not).
+    ZPZervControl* controlAtListRow(int row) const;
+    void filterList(const QString& text);
+    // Runs `change` of the list's rows as the program's, then shows the selection again
+    // where a search may have shown or hidden rows.
+    void updateList(const std::function<void()>& change);
     void inspectSelection();
     // Stores frames the canvas set as one step of a drag or a nudge.
     void storeFrames(std::vector<ZPControlChange> changes);
@@ -130,6 +169,13 @@ private:
     bool collectingFrames_ = false;
     std::vector<ZPControlChange> framesSet_;
     std::unordered_map<const ZPZervControl*, size_t> frameIndex_;
+    // What the list shows of the list model: the rows its search field lets through.
+    ZPControlListFilter* listFilter_ = nullptr;
+    // Set while the list's rows or selection change by the program (a search, the
+    // document's changes, showing the document's selection): the list's selection then
+    // changes with them, which is not the user selecting.
+    bool updatingList_ = false;
+    ZPCanvasStatus* canvasStatus_ = nullptr;
     // Controls the canvas deleted within one Delete key, taken as one step at its end.
     bool collectingDeletions_ = false;
     std::vector<ZPZervControl*> deletedByCanvas_;

@@ -441,6 +441,7 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
         const ZPZervControlRef c = d->controls()[0]; // (10, 10, 50, 30)
+        view->setUsesSmartGuides(false);             // the neighbours' edges are within reach
         click(view, centre(*c));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
             QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton, buttons, {});

@@ -91,7 +91,7 @@ private slots:
         auto* d = documents.open(
             ZPWriteTestFile(dir, "m.zerv", ZPMakeDialogFile(ZPBounds{0, 0, 100, 100}, {})));
         QVERIFY(d);
-        const QStringList expected = {"File", "Edit", "Window", "Help"};
+        const QStringList expected = {"File", "Edit", "View", "Arrange", "Window", "Help"};
         auto* contents = qobject_cast<QMainWindow*>(d->contentsWindow());
         auto* heirarchy = qobject_cast<QMainWindow*>(d->heirarchyWindow());
         QVERIFY(contents && heirarchy);

@@ -78,8 +78,8 @@ private slots:
     void setDelegate();
     void guidesOnlyStoreValues();
     void destructionDropsReferencesSilently();
-    void drawsObjectsThenTheirMarks();
-    void laterObjectCoversEarlierMarks();
+    void marksLieOutsideTheSelectedObject();
+    void marksLieOverEveryObject();
     void selectionBoxIsDrawnOverEverythingDuringABoxDrag();
     void drawingIsDecidedByTheNodeFrame_data();
     void drawingIsDecidedByTheNodeFrame();
@@ -498,27 +498,47 @@ void TestZPLayoutView::destructionDropsReferencesSilently() {
     ZPNotificationCenter::defaultCenter().removeObserver(&observer);
 }
 
-void TestZPLayoutView::drawsObjectsThenTheirMarks() {
+void TestZPLayoutView::marksLieOutsideTheSelectedObject() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50), Qt::red);
     canvas.add("B", ZPMakeRect(200, 10, 50, 50), Qt::green);
+    canvas.add("C", ZPMakeRect(10, 100, 50, 50), Qt::yellow);
     canvas.select("A");
-    const QImage image = canvas.view.grab().toImage();
+    QImage image = canvas.view.grab().toImage();
 
-    COMPARE_PIXEL(image, 5, 5, window);
-    COMPARE_PIXEL(image, 225, 35, QColor(Qt::green));              // unselected: no marks
-    COMPARE_PIXEL(image, 50, 30, blend(highlight, 0.65, Qt::red)); // tinted
-    COMPARE_PIXEL(image, 10, 30, focus);                           // outline just inside the frame
-    COMPARE_PIXEL(image, 11, 30, focus);
-    COMPARE_PIXEL(image, 109, 30, focus);
-    COMPARE_PIXEL(image, 50, 10, focus);
-    COMPARE_PIXEL(image, 50, 59, focus);
-    COMPARE_PIXEL(image, 9, 30, window); // nothing outside it
-    COMPARE_PIXEL(image, 110, 30, window);
+    COMPARE_PIXEL(image, 150, 80, window);
+    COMPARE_PIXEL(image, 225, 35, QColor(Qt::green)); // unselected: no marks
+    // Nothing covers the selected object itself, so its label stays whole and legible.
+    for (const QPoint p : {QPoint(10, 10), QPoint(11, 30), QPoint(50, 30), QPoint(109, 59)})
+        COMPARE_PIXEL(image, p.x(), p.y(), QColor(Qt::red));
+    // A 2-pixel outline just outside the frame.
+    COMPARE_PIXEL(image, 8, 30, highlight);
+    COMPARE_PIXEL(image, 9, 30, highlight);
+    COMPARE_PIXEL(image, 110, 30, highlight);
+    COMPARE_PIXEL(image, 111, 30, highlight);
+    COMPARE_PIXEL(image, 30, 8, highlight);
+    COMPARE_PIXEL(image, 30, 61, highlight);
+    COMPARE_PIXEL(image, 7, 30, window);
+    COMPARE_PIXEL(image, 112, 30, window);
+    // Handles, 6 pixels square, outside the corners and the edges' midpoints: a dark
+    // border, hollow inside while one object is selected.
+    COMPARE_PIXEL(image, 4, 4, focus);
+    COMPARE_PIXEL(image, 6, 6, QColor(Qt::white));
+    COMPARE_PIXEL(image, 115, 64, focus);
+    COMPARE_PIXEL(image, 113, 62, QColor(Qt::white));
+    COMPARE_PIXEL(image, 60, 6, QColor(Qt::white));   // top middle
+    COMPARE_PIXEL(image, 113, 35, QColor(Qt::white)); // right middle
+
+    // With several selected, the first selected (the one the others are arranged to) has
+    // filled handles.
+    canvas.select("C");
+    image = canvas.view.grab().toImage();
+    COMPARE_PIXEL(image, 6, 6, highlight);
+    COMPARE_PIXEL(image, 6, 96, QColor(Qt::white));
 }
 
-void TestZPLayoutView::laterObjectCoversEarlierMarks() {
+void TestZPLayoutView::marksLieOverEveryObject() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50), Qt::red);
@@ -526,7 +546,8 @@ void TestZPLayoutView::laterObjectCoversEarlierMarks() {
     canvas.select("A");
     const QImage image = canvas.view.grab().toImage();
     COMPARE_PIXEL(image, 80, 30, QColor(Qt::green));
-    COMPARE_PIXEL(image, 30, 30, blend(highlight, 0.65, Qt::red));
+    COMPARE_PIXEL(image, 30, 30, QColor(Qt::red));
+    COMPARE_PIXEL(image, 110, 25, highlight); // A's outline, over B
 }
 
 void TestZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
@@ -540,8 +561,8 @@ void TestZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
     QCOMPARE(canvas.view.dragOperation(), ZPDragSelect);
 
     QImage image = canvas.view.grab().toImage();
-    // The box (50, 30, 150, 70) tints what lies under it, marks included.
-    COMPARE_PIXEL(image, 70, 40, blend(highlight, 0.5, blend(highlight, 0.65, Qt::red)));
+    // The box (50, 30, 150, 70) tints what lies under it.
+    COMPARE_PIXEL(image, 70, 40, blend(highlight, 0.5, Qt::red));
     COMPARE_PIXEL(image, 140, 40, blend(highlight, 0.5, Qt::green));
     COMPARE_PIXEL(image, 150, 80, blend(highlight, 0.5, window));
     // Its 1-unit grey outline replaces everything, the object's colour too.

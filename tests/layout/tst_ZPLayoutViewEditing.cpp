@@ -586,7 +586,7 @@ void TestZPLayoutViewEditing::clickFindsAnObjectWhateverWasClickedBefore() {
     canvas.add("B", ZPMakeRect(10, 50, 10, 10));
     canvas.select("A");
     NotificationRecorder recorder(canvas);
-    runEvents(canvas.view, "down 5 5; up 5 5; down 10 55");
+    runEvents(canvas.view, "down 3 5; up 3 5; down 10 55");
     QCOMPARE(canvas.selection(), QString("B"));
     QCOMPARE(canvas.delegate.name(canvas.view.clickedObject()), QString("B"));
     QCOMPARE(recorder.notes, QStringList({"will", "did", "will", "did"}));
