@@ -833,6 +833,15 @@ void TestZPLayoutViewEditing::qtKeys_data() {
                                         << "setFrame A 10 0 100 50";
     QTest::newRow("other key") << int(Qt::Key_X) << 0 << "A"
                                << "";
+    // Tab and Shift+Tab select the next and previous object in drawing order, around the
+    // ends; Escape deselects.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "B"
+                         << "";
+    QTest::newRow("Shift-Tab from the first")
+        << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "C"
+        << "";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << ""
+                            << "";
 }
 
 void TestZPLayoutViewEditing::qtKeys() {
