@@ -50,9 +50,8 @@ void ZPCanvasStatus::showPointer(ZPPoint location) {
     pointer_->setText(tr("Pointer %1, %2")
                           .arg(std::floor(double(location.x)))
                           .arg(std::floor(double(location.y))));
-    // During a drag the frame changes with the pointer.
-    if (view_ && view_->dragOperation() != ZPDragNone)
-        refresh();
+    // During a drag the frame changes with the pointer, and after it the selection shows.
+    refresh();
 }
 
 void ZPCanvasStatus::refresh() {

@@ -23,7 +23,8 @@ constexpr float kPasteOffset = 10.0f;
 // document.
 struct PasteCount {
     QByteArray contents;
-    const void* document = nullptr;
+    // Held weakly: a document opened later at the same address is another document.
+    std::weak_ptr<const void> document;
     int count = 0;
 };
 
@@ -174,9 +175,9 @@ void ZPZervDialogEditorDocument::paste() {
                                     ? data->data(QLatin1String(ZPControlsMimeType))
                                     : data->text().toUtf8();
     PasteCount& pasted = pasteCount();
-    if (pasted.contents != contents || pasted.document != this) {
+    if (pasted.contents != contents || pasted.document.lock().get() != self().get()) {
         pasted.contents = contents;
-        pasted.document = this;
+        pasted.document = self();
         pasted.count = 0;
     }
     ++pasted.count;
