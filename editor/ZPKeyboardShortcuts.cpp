@@ -59,6 +59,15 @@ QList<ZPKeyboardShortcut> ZPKeyboardShortcuts(const QMenuBar* bar) {
     list.append({QApplication::translate("ZPKeyboardShortcuts",
                                          "Canvas: add a control to the selection or take it out"),
                  QApplication::translate("ZPKeyboardShortcuts", "Ctrl+click")});
+    add("Canvas: select the next control of the list", {QKeySequence(Qt::Key_Tab)});
+    add("Canvas: select the previous control of the list", {QKeySequence(Qt::SHIFT | Qt::Key_Tab)});
+    add("Canvas: deselect everything", {QKeySequence(Qt::Key_Escape)});
+    const auto addText = [&list](const char* command, const char* keys) {
+        list.append({QApplication::translate("ZPKeyboardShortcuts", command),
+                     QApplication::translate("ZPKeyboardShortcuts", keys)});
+    };
+    addText("Canvas: zoom in or out around the pointer", "Ctrl+wheel");
+    addText("Canvas: drag without snapping to smart guides", "Alt+drag");
     add("Inspector: write the field", {QKeySequence(Qt::Key_Return)});
     return list;
 }
