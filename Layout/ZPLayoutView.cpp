@@ -142,6 +142,7 @@ void ZPLayoutView::removeObject(ZPObject* object) {
         return;
     setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second.node));
     selection_.remove(object);
+    noteReferenceObject();
     unregister(object, found->second);
     if (2 * drawingOrderGaps_ > drawingOrder_.size())
         closeDrawingOrderGaps();
@@ -155,6 +156,7 @@ void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
         if (isObjectRegistered(object))
             registered.push_back(object);
     selection_.removeEach(registered);
+    noteReferenceObject();
     for (ZPObject* object : registered) {
         const auto found = registry_.find(object); // gone when listed twice
         if (found == registry_.end())
@@ -225,6 +227,7 @@ void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool exten
         deselectAllObjects();
     selection_.append(object);
     setNeedsDisplayInRect(delegateFrame(object));
+    noteReferenceObject();
 }
 
 void ZPLayoutView::deselectObject(ZPObject* object) {
@@ -232,12 +235,14 @@ void ZPLayoutView::deselectObject(ZPObject* object) {
         return;
     selection_.remove(object);
     setNeedsDisplayInRect(delegateFrame(object));
+    noteReferenceObject();
 }
 
 void ZPLayoutView::deselectAllObjects() {
     for (ZPObject* object : selection_.objects())
         setNeedsDisplayInRect(delegateFrame(object));
     selection_.clear();
+    noteReferenceObject();
 }
 
 void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {

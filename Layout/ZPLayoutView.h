@@ -251,6 +251,10 @@ private:
     void drawSelectionMarks(const ZPRect& frame, bool reference, const MarkColours& colours,
                             QPainter& painter);
     void drawMarksOfSelection(const ZPRect& area, QPainter& painter);
+    // The object the Arrange commands follow, marked apart: the first selected of two or
+    // more. Redraws the old and the new one when it changes.
+    ZPObject* referenceObject() const;
+    void noteReferenceObject();
     // Painting at a zoom other than 1, and the widget's pixels that show a rectangle of
     // units (with the marks around it).
     void paintZoomed(const QRect& exposed, QPainter& painter);
@@ -325,6 +329,8 @@ private:
     ZPPoint dragAppliedOffset_;
     ZPPoint resizeGrabOffset_;
     std::vector<ZPGuide> activeGuides_;
+    // The reference object as last drawn; held by identity only, never reached.
+    ZPObject* markedReference_ = nullptr;
 
     // Qt gives positions, not deltas: the last pointer position of the current drag.
     QPointF lastMousePosition_;

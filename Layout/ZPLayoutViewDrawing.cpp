@@ -172,9 +172,8 @@ void ZPLayoutView::drawMarksOfSelection(const ZPRect& area, QPainter& painter) {
     const QColor highlight = palette().color(QPalette::Highlight);
     const MarkColours colours{highlight, highlight.darker(150), palette().color(QPalette::Base),
                               highlight};
-    const std::vector<ZPObject*>& selection = selectedObjects();
-    ZPObject* reference = selection.size() > 1 ? selection.front() : nullptr;
-    for (ZPObject* object : selection) {
+    ZPObject* reference = referenceObject();
+    for (ZPObject* object : selectedObjects()) {
         if (!isObjectRegistered(object))
             continue;
         const ZPRect frame = nodeFrameForObject(object);

@@ -99,6 +99,25 @@ void ZPLayoutView::updateCursor(ZPPoint location) {
         setCursor(shape);
 }
 
+ZPObject* ZPLayoutView::referenceObject() const {
+    const std::vector<ZPObject*>& selection = selectedObjects();
+    return selection.size() > 1 ? selection.front() : nullptr;
+}
+
+void ZPLayoutView::noteReferenceObject() {
+    // The reference's marks differ from the others': a selection change that makes
+    // another object the reference redraws both. Only their marks change, so this goes
+    // to Qt directly, not as an invalidation of the objects.
+    ZPObject* reference = referenceObject();
+    if (reference == markedReference_)
+        return;
+    for (ZPObject* object : {markedReference_, reference}) {
+        if (object != nullptr && isObjectRegistered(object))
+            update(pixelsOfRect(nodeFrameForObject(object)));
+    }
+    markedReference_ = reference;
+}
+
 void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, bool reference,
                                       const MarkColours& colours, QPainter& painter) {
     if (ZPIsEmptyRect(frame))

@@ -87,6 +87,7 @@ private slots:
     void withoutDelegateOnlyTheBackgroundIsDrawn();
     void invalidationReachesQtAsAFewRectangles();
     void paintingDrawsOnlyWhatTheRegionMeets();
+    void referenceMarksAreRepaintedWhenTheReferenceChanges();
 };
 
 void TestZPLayoutView::newView() {
@@ -737,6 +738,26 @@ void TestZPLayoutView::paintingDrawsOnlyWhatTheRegionMeets() {
         if (entry.startsWith("draw"))
             draws << entry;
     QCOMPARE(draws, QStringList({"draw X", "draw Y"})); // in drawing order
+}
+
+void TestZPLayoutView::referenceMarksAreRepaintedWhenTheReferenceChanges() {
+    ShownCanvas canvas;
+    ZPObject* a = canvas.add("A", ZPMakeRect(10, 10, 100, 50));
+    ZPObject* c = canvas.add("C", ZPMakeRect(10, 100, 50, 50));
+    canvas.view.setSelectedObjects({a});
+    QVERIFY(canvas.show());
+    const auto paintedAt = [&canvas](QPoint p) {
+        for (const QRegion& region : canvas.view.painted)
+            if (region.contains(p))
+                return true;
+        return false;
+    };
+    // A becomes the reference: its handles fill, though A itself did not change.
+    canvas.view.selectObjectByExtendingSelection(c, true);
+    QTRY_VERIFY(paintedAt(QPoint(6, 6)));
+    canvas.view.painted.clear();
+    canvas.view.deselectObject(c);
+    QTRY_VERIFY(paintedAt(QPoint(6, 6)));
 }
 
 QTEST_MAIN(TestZPLayoutView)
