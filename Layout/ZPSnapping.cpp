@@ -75,6 +75,58 @@ void addFrameGuides(const ZPRect& frame, const ZPSnapLines& lines, bool x, bool 
                   {frame.y, frame.y + frame.height * 0.5f, ZPMaxY(frame)}, guides);
 }
 
+// The nearest frames before and after `frame` along an axis (left and right for the
+// horizontal one) among those level with it across the axis, and the gaps to them.
+struct Neighbours {
+    ZPRect first, second;
+    float before = 0.0f, after = 0.0f;
+};
+
+bool neighbours(const std::vector<ZPRect>& frames, const ZPRect& frame, bool horizontal,
+                Neighbours& out) {
+    const auto start = [horizontal](const ZPRect& r) { return horizontal ? r.x : r.y; };
+    const auto end = [horizontal](const ZPRect& r) { return horizontal ? ZPMaxX(r) : ZPMaxY(r); };
+    const auto level = [horizontal, &frame](const ZPRect& r) {
+        return horizontal ? r.y < ZPMaxY(frame) && frame.y < ZPMaxY(r)
+                          : r.x < ZPMaxX(frame) && frame.x < ZPMaxX(r);
+    };
+    bool hasFirst = false, hasSecond = false;
+    for (const ZPRect& r : frames) {
+        if (!level(r))
+            continue;
+        if (end(r) <= start(frame) && (!hasFirst || end(r) > end(out.first))) {
+            out.first = r;
+            hasFirst = true;
+        } else if (start(r) >= end(frame) && (!hasSecond || start(r) < start(out.second))) {
+            out.second = r;
+            hasSecond = true;
+        }
+    }
+    if (!hasFirst || !hasSecond)
+        return false;
+    out.before = start(frame) - end(out.first);
+    out.after = start(out.second) - end(frame);
+    return true;
+}
+
+// Where a moved frame sits just as far from its two neighbours along an axis: a line
+// across each gap, level with the frame's middle.
+void addGapHints(const std::vector<ZPRect>& frames, const ZPRect& frame, bool horizontal,
+                 std::vector<ZPGuide>& guides) {
+    Neighbours n;
+    if (!neighbours(frames, frame, horizontal, n) || n.before != n.after || !(n.before > 0.0f))
+        return;
+    ZPGuide gap;
+    gap.vertical = !horizontal;
+    gap.position = horizontal ? frame.y + frame.height * 0.5f : frame.x + frame.width * 0.5f;
+    gap.from = horizontal ? ZPMaxX(n.first) : ZPMaxY(n.first);
+    gap.to = horizontal ? frame.x : frame.y;
+    guides.push_back(gap);
+    gap.from = horizontal ? ZPMaxX(frame) : ZPMaxY(frame);
+    gap.to = horizontal ? n.second.x : n.second.y;
+    guides.push_back(gap);
+}
+
 } // namespace
 
 ZPSnapLines::ZPSnapLines(const std::vector<ZPRect>& frames, const ZPRect& dialog) {
@@ -89,8 +141,10 @@ ZPSnapLines::ZPSnapLines(const std::vector<ZPRect>& frames, const ZPRect& dialog
     vertical_.reserve(3 * (frames.size() + 1));
     horizontal_.reserve(3 * (frames.size() + 1));
     for (const ZPRect& r : frames) {
-        if (!ZPIsEmptyRect(r))
+        if (!ZPIsEmptyRect(r)) {
             add(r);
+            frames_.push_back(r);
+        }
     }
     if (!ZPIsEmptyRect(dialog))
         add(dialog);
@@ -101,27 +155,43 @@ ZPSnapLines::ZPSnapLines(const std::vector<ZPRect>& frames, const ZPRect& dialog
 ZPSnapResult ZPSnapMovedFrame(const ZPRect& frame, const ZPSnapLines& lines,
                               const ZPSnapRules& rules) {
     ZPSnapResult result;
-    const auto axis = [&](const std::vector<Line>& list, float start, float length, float& offset) {
-        bool met = false;
+    // Per axis: a line within reach; else the middle between two neighbours within reach;
+    // else the grid.
+    enum class Met { Nothing, Line, Gap };
+    const auto axis = [&](const std::vector<Line>& list, bool horizontal, float& offset) {
+        const float start = horizontal ? frame.x : frame.y;
+        const float length = horizontal ? frame.width : frame.height;
+        Met met = Met::Nothing;
         double best = 0.0;
         if (rules.guides) {
             for (const float value : {start, start + length * 0.5f, start + length}) {
                 double d = 0.0;
                 if (nearestLine(list, value, rules.reach, d) &&
-                    (!met || std::fabs(d) < std::fabs(best))) {
+                    (met == Met::Nothing || std::fabs(d) < std::fabs(best))) {
                     best = d;
-                    met = true;
+                    met = Met::Line;
                 }
             }
+            Neighbours n;
+            if (met == Met::Nothing && neighbours(lines.frames(), frame, horizontal, n) &&
+                std::fabs(double(n.after) - double(n.before)) <= 2.0 * double(rules.reach)) {
+                best = (double(n.after) - double(n.before)) / 2.0;
+                met = Met::Gap;
+            }
         }
-        if (!met && rules.gridStep > 0.0f)
+        if (met == Met::Nothing && rules.gridStep > 0.0f)
             best = gridDistance(start, rules.gridStep);
         offset = whole(best);
         return met;
     };
-    const bool x = axis(lines.vertical(), frame.x, frame.width, result.dx);
-    const bool y = axis(lines.horizontal(), frame.y, frame.height, result.dy);
-    addFrameGuides(ZPOffsetRect(frame, result.dx, result.dy), lines, x, y, result.guides);
+    const Met x = axis(lines.vertical(), true, result.dx);
+    const Met y = axis(lines.horizontal(), false, result.dy);
+    const ZPRect snapped = ZPOffsetRect(frame, result.dx, result.dy);
+    addFrameGuides(snapped, lines, x == Met::Line, y == Met::Line, result.guides);
+    if (x == Met::Gap)
+        addGapHints(lines.frames(), snapped, true, result.guides);
+    if (y == Met::Gap)
+        addGapHints(lines.frames(), snapped, false, result.guides);
     return result;
 }
 

@@ -11,7 +11,8 @@
 // A line a dragged edge or centre matched, drawn as a guide while the drag lasts: a
 // vertical line at x = `position` from y = `from` to y = `to` (or a horizontal one at
 // y = `position` from x = `from` to x = `to`), spanning the dragged frame and every frame
-// that has the line.
+// that has the line; or one across a gap between the dragged frame and a neighbour as
+// wide as the gap on its other side.
 struct ZPGuide {
     bool vertical = true;
     float position = 0.0f;
@@ -36,8 +37,11 @@ public:
     };
     const std::vector<Line>& vertical() const { return vertical_; }
     const std::vector<Line>& horizontal() const { return horizontal_; }
+    // The frames themselves (the dialog's left out), for the gaps between them.
+    const std::vector<ZPRect>& frames() const { return frames_; }
 
 private:
+    std::vector<ZPRect> frames_;
     std::vector<Line> vertical_;   // x = left, centre, right
     std::vector<Line> horizontal_; // y = top, centre, bottom
 };
@@ -66,9 +70,11 @@ struct ZPSnapResult {
 };
 
 // A frame being moved to `frame`: its left, centre or right line, whichever is nearest
-// to a line within reach, snaps to it (the same for top, centre, bottom); an axis that
-// met no line snaps its top-left corner to the grid. Answers the whole-unit offset to
-// add to `frame`, and the guides of the lines it met.
+// to a line within reach, snaps to it (the same for top, centre, bottom); on an axis
+// that met no line, a frame between two neighbours level with it whose gaps to it differ
+// by up to twice the reach goes to the middle, with a hint across each gap; otherwise
+// its top-left corner snaps to the grid. Answers the whole-unit offset to add to
+// `frame`, and the guides of the lines (and gaps) it met.
 ZPSnapResult ZPSnapMovedFrame(const ZPRect& frame, const ZPSnapLines& lines,
                               const ZPSnapRules& rules);
 

@@ -117,6 +117,23 @@ private slots:
         QCOMPARE(guidesText(canvas.view.activeGuides()), QString());
     }
 
+    // Between two neighbours level with it, a moved object whose gaps to them nearly match
+    // goes to the middle, with a hint across each gap.
+    void equalGapsBetweenNeighbours() {
+        SnapCanvas canvas;
+        canvas.add("L", ZPMakeRect(20, 100, 30, 20));
+        canvas.add("R", ZPMakeRect(200, 103, 30, 14));
+        canvas.view.setUsesSmartGuides(true);
+        canvas.select("M");
+        dragBy(canvas.view, ZPMakePoint(120, 110), ZPMakePoint(3, 0)); // gaps 53 and 57
+        QCOMPARE(rectText(canvas.delegate.frames[canvas["M"]]), QString("105 100 40 20"));
+        QCOMPARE(guidesText(canvas.view.activeGuides()),
+                 QString("y 100 20..145, y 110 20..230, y 120 20..145, "
+                         "y 110 50..105, y 110 145..200"));
+        canvas.view.mouseDragged(ZPEvent::mouse(ZPMakePoint(133, 110), 0, 10, 0)); // 63, 47
+        QCOMPARE(rectText(canvas.delegate.frames[canvas["M"]]), QString("113 100 40 20"));
+    }
+
     void arrowKeysNeverSnap() {
         SnapCanvas canvas;
         canvas.view.setSnapsToGrid(true);
