@@ -250,7 +250,7 @@ private:
     };
     void drawSelectionMarks(const ZPRect& frame, bool reference, const MarkColours& colours,
                             QPainter& painter);
-    void drawMarksOfSelection(const ZPRect& area, QPainter& painter);
+    void drawMarksOfSelection(const std::vector<ZPRect>& areas, QPainter& painter);
     // The object the Arrange commands follow, marked apart: the first selected of two or
     // more. Redraws the old and the new one when it changes.
     ZPObject* referenceObject() const;

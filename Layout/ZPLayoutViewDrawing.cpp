@@ -158,27 +158,32 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
             painter.restore();
         }
     }
-    drawMarksOfSelection(bounds, painter);
+    drawMarksOfSelection(areas, painter);
     drawGuides(painter);
 
     if (dragOperation_ == ZPDragSelect)
         drawSelectionBox(painter);
 }
 
-void ZPLayoutView::drawMarksOfSelection(const ZPRect& area, QPainter& painter) {
+void ZPLayoutView::drawMarksOfSelection(const std::vector<ZPRect>& areas, QPainter& painter) {
     // The marks lie around the objects, over their neighbours: they come after every
-    // object, for each selected one whose marks meet the area. Their colours are taken
-    // once per paint.
+    // object, for each selected one whose marks meet the areas, found through the grid
+    // like the objects. Their colours are taken once per paint.
+    if (selection_.empty())
+        return;
+    const float margin = handleSize / zoom_;
+    std::vector<ZPRect> marked;
+    marked.reserve(areas.size());
+    for (const ZPRect& area : areas)
+        marked.push_back(ZPInsetRect(area, -margin, -margin));
     const QColor highlight = palette().color(QPalette::Highlight);
     const MarkColours colours{highlight, highlight.darker(150), palette().color(QPalette::Base),
                               highlight};
     ZPObject* reference = referenceObject();
-    for (ZPObject* object : selectedObjects()) {
-        if (!isObjectRegistered(object))
-            continue;
-        const ZPRect frame = nodeFrameForObject(object);
-        if (ZPIntersectsRect(markedFrame(frame), area))
-            drawSelectionMarks(frame, object == reference, colours, painter);
+    for (const Registration* registration : registrationsMeeting(marked)) {
+        ZPObject* object = registration->node->object.get();
+        if (selection_.contains(object))
+            drawSelectionMarks(registration->frame, object == reference, colours, painter);
     }
 }
 
