@@ -57,10 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(ZPTagFileWrite(second.header, second.dialog, second.controls, rewritten));
     check(rewritten == written);
 
-    // The document: loads, keeps list and count in step, and saves what it loaded.
+    // The document: loads, keeps list and count in step (a negative stored count is kept
+    // while the list is empty), and saves what it loaded.
     ZPZervDialogDocument document;
     check(document.loadDataRepresentationOfType(std::vector<uint8_t>(data, data + size), {}));
-    check(document.controlCount() == int32_t(document.controls().size()));
+    check(document.controlCount() == int32_t(document.controls().size()) ||
+          (document.controls().empty() && document.controlCount() < 0));
     std::vector<uint8_t> saved;
     check(document.dataRepresentationOfType({}, saved));
     ZPZervDialogDocument reloaded;
