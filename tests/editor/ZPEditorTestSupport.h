@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -29,6 +32,26 @@ inline QString ZPWriteTestFile(const QTemporaryDir& dir, const QString& name,
 inline QByteArray ZPReadTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Canvas gestures and list state as the editor tests use them.
+inline ZPPoint centre(const ZPZervControl& c) {
+    const ZPRect f = c.frame();
+    return ZPMakePoint(f.x + f.width / 2, f.y + f.height / 2);
+}
+
+inline void click(ZPLayoutView* view, ZPPoint p, uint32_t flags = 0) {
+    view->mouseDown(ZPEvent::mouse(p, flags));
+    view->mouseUp(ZPEvent::mouse(p, flags));
+}
+
+// The list's selected rows, ascending.
+inline QList<int> selectedRows(QTreeView* list) {
+    QList<int> rows;
+    for (const QModelIndex& i : list->selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // Makes the document controller quiet and scriptable: errors are recorded, the save

@@ -35,16 +35,6 @@ QByteArray bytesOf(const ZPZervDialogEditorDocument& d) {
     return d.dataOfType(data, &error) ? data : QByteArray("unsaveable: ") + error.toUtf8();
 }
 
-ZPPoint centre(const ZPZervControl& c) {
-    const ZPRect f = c.frame();
-    return ZPMakePoint(f.x + f.width / 2, f.y + f.height / 2);
-}
-
-void click(ZPLayoutView* view, ZPPoint p, uint32_t flags = 0) {
-    view->mouseDown(ZPEvent::mouse(p, flags));
-    view->mouseUp(ZPEvent::mouse(p, flags));
-}
-
 void drag(ZPLayoutView* view, ZPPoint from, float dx, float dy, int steps = 3) {
     view->mouseDown(ZPEvent::mouse(from));
     ZPPoint at = from;
@@ -66,14 +56,6 @@ void enter(const char* name, const QString& text) {
     QLineEdit* f = field(name);
     f->setText(text);
     QTest::keyClick(f, Qt::Key_Return);
-}
-
-QList<int> selectedRows(QTreeView* list) {
-    QList<int> rows;
-    for (const QModelIndex& i : list->selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 // The canvas and the list show exactly the document's controls, in its order, and the

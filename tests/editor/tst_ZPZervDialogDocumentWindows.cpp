@@ -27,29 +27,11 @@ std::vector<ZPTestControl> fourControls() {
             {ZPFourCharCode('i', 'c', 'o', 'n'), -1, {60, 10, 90, 60}, "Four"}};
 }
 
-ZPPoint centre(const ZPZervControl& c) {
-    const ZPRect f = c.frame();
-    return ZPMakePoint(f.x + f.width / 2, f.y + f.height / 2);
-}
-
-void click(ZPLayoutView* view, ZPPoint p, uint32_t flags = 0) {
-    view->mouseDown(ZPEvent::mouse(p, flags));
-    view->mouseUp(ZPEvent::mouse(p, flags));
-}
-
 QStringList rowTexts(QTreeView* list) {
     QStringList texts;
     for (int r = 0; r < list->model()->rowCount(); ++r)
         texts << list->model()->index(r, 0).data().toString();
     return texts;
-}
-
-QList<int> selectedRows(QTreeView* list) {
-    QList<int> rows;
-    for (const QModelIndex& i : list->selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 ZPObject* inspected() {
