@@ -167,7 +167,8 @@ public:
     const std::vector<ZPGuide>& activeGuides() const { return activeGuides_; }
 
     // The resize edges (ZPResizeLeft…) a plain mouse-down at `point` would start on a
-    // selected object, by its handles or its edge bands, and that object; none (0) for a
+    // selected object, and that object: inside a selected object (the topmost there) by
+    // its edge bands, elsewhere by the handles of the selected objects; none (0) for a
     // point that would move, select or start a box.
     uint32_t resizeEdgesAtPoint(ZPPoint point, ZPObject** object = nullptr) const;
 

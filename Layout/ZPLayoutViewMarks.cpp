@@ -75,11 +75,10 @@ uint32_t ZPLayoutView::handleEdgesAtPoint(ZPPoint p, ZPObject** object) const {
 uint32_t ZPLayoutView::resizeEdgesAtPoint(ZPPoint p, ZPObject** object) const {
     if (delegate_ == nullptr || !delegate_->respondsToSetFrameForObject())
         return 0;
-    if (const uint32_t edges = handleEdgesAtPoint(p, object))
-        return edges;
+    // As a click: inside a selected object its own bands count, elsewhere the handles.
     ZPObject* hit = objectAtPoint(p);
     if (hit == nullptr || !isObjectSelected(hit))
-        return 0;
+        return handleEdgesAtPoint(p, object);
     const uint32_t edges = bandEdges(nodeFrameForObject(hit), p);
     if (edges != 0 && object)
         *object = hit;
