@@ -244,13 +244,15 @@ private:
     std::vector<Registration*> registrationsMeeting(const std::vector<ZPRect>& areas);
 
     void flushInvalidation();
+    // Joins widget pixels to the rectangles handed to Qt at the end of the event.
+    void invalidatePixels(const QRect& pixels);
     void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
-    // The colours of the selection marks, taken once per paint.
-    struct MarkColours {
-        QColor outline, border, hollow, filled;
+    // The selection marks of a paint, by colour: outlines, handle borders, and the insides
+    // of hollow and filled (reference) handles.
+    struct MarkRects {
+        std::vector<QRectF> outline, border, hollow, filled;
     };
-    void drawSelectionMarks(const ZPRect& frame, bool reference, const MarkColours& colours,
-                            QPainter& painter);
+    void addSelectionMarks(const ZPRect& frame, bool reference, MarkRects& marks) const;
     void drawMarksOfSelection(const std::vector<ZPRect>& areas, QPainter& painter);
     // The object the Arrange commands follow, marked apart: the first selected of two or
     // more. Redraws the old and the new one when it changes.

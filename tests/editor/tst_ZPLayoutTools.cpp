@@ -341,11 +341,12 @@ private slots:
     void listShowsTypeAndTextAndSearches() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         QTreeView* list = d->controlList();
-        QAbstractItemModel* rows = list->model();
+        // What the list shows, through the search's filter while one is on.
+        const auto rows = [list] { return list->model(); };
         const auto row = [rows](int r) {
             QStringList cells;
-            for (int c = 0; c < rows->columnCount(); ++c)
-                cells << rows->index(r, c).data().toString();
+            for (int c = 0; c < rows()->columnCount(); ++c)
+                cells << rows()->index(r, c).data().toString();
             return cells.join(", ");
         };
         QCOMPARE(row(0), QString("Control ID: 1, butt, One"));
@@ -362,8 +363,8 @@ private slots:
         for (const auto& [text, shown] : searches) {
             search->setText(text);
             QStringList ids;
-            for (int r = 0; r < rows->rowCount(); ++r)
-                ids << rows->index(r, 0).data().toString();
+            for (int r = 0; r < rows()->rowCount(); ++r)
+                ids << rows()->index(r, 0).data().toString();
             QCOMPARE(ids, shown);
         }
 
@@ -374,8 +375,8 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
         // Selecting a row of the filtered list selects its control.
         search->setText("four");
-        list->selectionModel()->select(rows->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
+        list->selectionModel()->select(rows()->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
         QCOMPARE(d->editLayer()->selection(),
                  std::vector<ZPZervControl*>({d->controls()[3].get()}));
         // Controls added while a search hides them are selected all the same.
