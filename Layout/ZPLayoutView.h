@@ -203,6 +203,9 @@ signals:
     // Ctrl+wheel over the view: `steps` notches up (positive) or down, at `position` in
     // the widget's pixels.
     void zoomRequested(int steps, QPointF position);
+    // Tab selected an object that the owner may have to scroll into view; its frame, in
+    // the widget's pixels.
+    void revealRequested(QRect pixels);
 
 protected:
     // Marks a rectangle for redrawing; every invalidation of the view goes through here.

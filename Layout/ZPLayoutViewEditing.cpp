@@ -253,11 +253,12 @@ void ZPLayoutView::selectAdjacentObject(bool next) {
     else
         target = next ? (last + 1) % count : (first - 1 + count) % count;
     const std::vector<ZPObject*> selection{order[size_t(target)]};
-    if (selection == selectedObjects())
-        return;
-    postSelectionIsChanging();
-    setSelectedObjects(selection);
-    postSelectionDidChange();
+    if (selection != selectedObjects()) {
+        postSelectionIsChanging();
+        setSelectedObjects(selection);
+        postSelectionDidChange();
+    }
+    emit revealRequested(pixelsOfRect(nodeFrameForObject(selection.front())));
 }
 
 void ZPLayoutView::clearSelectionByKey() {

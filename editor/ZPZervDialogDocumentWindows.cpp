@@ -65,6 +65,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     applyCanvasSettings();
     connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
             &ZPZervDialogEditorDocument::applyCanvasSettings);
+    connect(canvas, &ZPLayoutView::revealRequested, contents, &ZPContentsWindow::revealCanvasRect);
     // Around the pointer: the point under it stays under it.
     connect(canvas, &ZPLayoutView::zoomRequested, this,
             [this](int steps, QPointF at) { setZoom(ZPZoomLevelAfter(zoom(), steps), at); });

@@ -403,6 +403,20 @@ private slots:
         QVERIFY(d->editLayer()->selection().empty());
     }
 
+    // On a canvas larger than its window, Tab scrolls to the control it selects.
+    void tabScrollsTheControlIntoView() {
+        auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
+        d->showWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(d->contentsWindow()));
+        d->setZoom(4.0f, QPointF(0, 0));
+        QWidget* canvas = d->contentsWindow()->canvas();
+        select(d, {1});
+        const QPoint c3 = QPoint(230 + 20, 100 + 12) * 4; // the middle of the next control
+        QVERIFY(!canvas->visibleRegion().contains(c3));
+        d->layoutView()->keyDown(ZPEvent::key(ZPTabKeyCode));
+        QVERIFY(canvas->visibleRegion().contains(c3));
+    }
+
     // With the application's menus, the contents window carries the Arrange tool bar and
     // still shows the dialog exactly, without scroll bars.
     void arrangeToolBarLeavesTheDialogWhole() {
