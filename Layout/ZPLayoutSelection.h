@@ -27,6 +27,8 @@ public:
 
     // The entries in order.
     const std::vector<ZPObject*>& objects() const;
+    // The first entry, or null; found without closing the gaps, so at once.
+    ZPObject* front() const { return size_ == 0 ? nullptr : entries_[head_]; }
 
 private:
     void closeGaps() const;

@@ -167,7 +167,8 @@ public:
     const std::vector<ZPGuide>& activeGuides() const { return activeGuides_; }
 
     // The resize edges (ZPResizeLeft…) a plain mouse-down at `point` would start on a
-    // selected object, by its handles or its edge bands, and that object; none (0) for a
+    // selected object, and that object: inside a selected object (the topmost there) by
+    // its edge bands, elsewhere by the handles of the selected objects; none (0) for a
     // point that would move, select or start a box.
     uint32_t resizeEdgesAtPoint(ZPPoint point, ZPObject** object = nullptr) const;
 
@@ -202,6 +203,9 @@ signals:
     // Ctrl+wheel over the view: `steps` notches up (positive) or down, at `position` in
     // the widget's pixels.
     void zoomRequested(int steps, QPointF position);
+    // Tab selected an object that the owner may have to scroll into view; its frame, in
+    // the widget's pixels.
+    void revealRequested(QRect pixels);
 
 protected:
     // Marks a rectangle for redrawing; every invalidation of the view goes through here.
@@ -243,13 +247,15 @@ private:
     std::vector<Registration*> registrationsMeeting(const std::vector<ZPRect>& areas);
 
     void flushInvalidation();
+    // Joins widget pixels to the rectangles handed to Qt at the end of the event.
+    void invalidatePixels(const QRect& pixels);
     void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
-    // The colours of the selection marks, taken once per paint.
-    struct MarkColours {
-        QColor outline, border, hollow, filled;
+    // The selection marks of a paint, by colour: outlines, handle borders, and the insides
+    // of hollow and filled (reference) handles.
+    struct MarkRects {
+        std::vector<QRectF> outline, border, hollow, filled;
     };
-    void drawSelectionMarks(const ZPRect& frame, bool reference, const MarkColours& colours,
-                            QPainter& painter);
+    void addSelectionMarks(const ZPRect& frame, bool reference, MarkRects& marks) const;
     void drawMarksOfSelection(const std::vector<ZPRect>& areas, QPainter& painter);
     // The object the Arrange commands follow, marked apart: the first selected of two or
     // more. Redraws the old and the new one when it changes.

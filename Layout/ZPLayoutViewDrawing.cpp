@@ -53,7 +53,10 @@ qint64 area(const QRect& r) {
 void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
     if (ZPIsEmptyRect(rect))
         return;
-    const QRect r = pixelsOfRect(rect);
+    invalidatePixels(pixelsOfRect(rect));
+}
+
+void ZPLayoutView::invalidatePixels(const QRect& r) {
     if (r.isEmpty())
         return;
     for (const QRect& dirty : dirtyRects_)
@@ -168,7 +171,8 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
 void ZPLayoutView::drawMarksOfSelection(const std::vector<ZPRect>& areas, QPainter& painter) {
     // The marks lie around the objects, over their neighbours: they come after every
     // object, for each selected one whose marks meet the areas, found through the grid
-    // like the objects. Their colours are taken once per paint.
+    // like the objects. Gathered first and filled a colour at a time: a selection of
+    // thousands costs a few calls, not tens of thousands.
     if (selection_.empty())
         return;
     const float margin = handleSize / zoom_;
@@ -176,15 +180,26 @@ void ZPLayoutView::drawMarksOfSelection(const std::vector<ZPRect>& areas, QPaint
     marked.reserve(areas.size());
     for (const ZPRect& area : areas)
         marked.push_back(ZPInsetRect(area, -margin, -margin));
-    const QColor highlight = palette().color(QPalette::Highlight);
-    const MarkColours colours{highlight, highlight.darker(150), palette().color(QPalette::Base),
-                              highlight};
     ZPObject* reference = referenceObject();
+    MarkRects marks;
     for (const Registration* registration : registrationsMeeting(marked)) {
         ZPObject* object = registration->node->object.get();
         if (selection_.contains(object))
-            drawSelectionMarks(registration->frame, object == reference, colours, painter);
+            addSelectionMarks(registration->frame, object == reference, marks);
     }
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const auto& [rects, colour] :
+         {std::pair{&marks.outline, highlight}, std::pair{&marks.border, highlight.darker(150)},
+          std::pair{&marks.hollow, palette().color(QPalette::Base)},
+          std::pair{&marks.filled, highlight}}) {
+        if (rects->empty())
+            continue;
+        painter.setBrush(colour);
+        painter.drawRects(rects->data(), int(rects->size()));
+    }
+    painter.restore();
 }
 
 void ZPLayoutView::drawSelectionBox(QPainter& painter) {

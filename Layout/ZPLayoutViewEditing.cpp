@@ -44,8 +44,13 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
         return *canSetFrameAnswer;
     };
 
-    // The handles of the selected objects lie outside their frames, over everything.
-    if (!event.hasCommand()) {
+    // The object the user sees at the point: the topmost one.
+    const Registration* registration = registrationAtPoint(p);
+    ZPObject* hit = registration != nullptr ? registration->node->object.get() : nullptr;
+
+    // The handles of the selected objects lie outside their frames, over the other
+    // objects; inside a selected object, the object's own bands and move area count.
+    if (!event.hasCommand() && !(hit != nullptr && isObjectSelected(hit))) {
         ZPObject* handled = nullptr;
         const uint32_t edges = handleEdgesAtPoint(p, &handled);
         if (edges != 0 && canSetFrame()) {
@@ -62,10 +67,6 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
             return;
         }
     }
-
-    // The object the user sees at the point: the topmost one.
-    const Registration* registration = registrationAtPoint(p);
-    ZPObject* hit = registration != nullptr ? registration->node->object.get() : nullptr;
 
     if (event.hasCommand()) {
         if (hit != nullptr) {
@@ -252,11 +253,12 @@ void ZPLayoutView::selectAdjacentObject(bool next) {
     else
         target = next ? (last + 1) % count : (first - 1 + count) % count;
     const std::vector<ZPObject*> selection{order[size_t(target)]};
-    if (selection == selectedObjects())
-        return;
-    postSelectionIsChanging();
-    setSelectedObjects(selection);
-    postSelectionDidChange();
+    if (selection != selectedObjects()) {
+        postSelectionIsChanging();
+        setSelectedObjects(selection);
+        postSelectionDidChange();
+    }
+    emit revealRequested(pixelsOfRect(nodeFrameForObject(selection.front())));
 }
 
 void ZPLayoutView::clearSelectionByKey() {

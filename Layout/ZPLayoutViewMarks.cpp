@@ -10,12 +10,11 @@
 namespace {
 
 // The strips of a frame `width` wide just outside `rect`, none overlapping another.
-void fillOutline(QPainter& painter, const ZPRect& rect, float width, const QColor& color) {
-    const float w = width;
-    painter.fillRect(QRectF(rect.x - w, rect.y - w, rect.width + 2.0f * w, w), color);
-    painter.fillRect(QRectF(rect.x - w, ZPMaxY(rect), rect.width + 2.0f * w, w), color);
-    painter.fillRect(QRectF(rect.x - w, rect.y, w, rect.height), color);
-    painter.fillRect(QRectF(ZPMaxX(rect), rect.y, w, rect.height), color);
+void addOutline(const ZPRect& rect, float w, std::vector<QRectF>& out) {
+    out.emplace_back(rect.x - w, rect.y - w, rect.width + 2.0f * w, w);
+    out.emplace_back(rect.x - w, ZPMaxY(rect), rect.width + 2.0f * w, w);
+    out.emplace_back(rect.x - w, rect.y, w, rect.height);
+    out.emplace_back(ZPMaxX(rect), rect.y, w, rect.height);
 }
 
 Qt::CursorShape cursorForEdges(uint32_t edges) {
@@ -75,11 +74,10 @@ uint32_t ZPLayoutView::handleEdgesAtPoint(ZPPoint p, ZPObject** object) const {
 uint32_t ZPLayoutView::resizeEdgesAtPoint(ZPPoint p, ZPObject** object) const {
     if (delegate_ == nullptr || !delegate_->respondsToSetFrameForObject())
         return 0;
-    if (const uint32_t edges = handleEdgesAtPoint(p, object))
-        return edges;
+    // As a click: inside a selected object its own bands count, elsewhere the handles.
     ZPObject* hit = objectAtPoint(p);
     if (hit == nullptr || !isObjectSelected(hit))
-        return 0;
+        return handleEdgesAtPoint(p, object);
     const uint32_t edges = bandEdges(nodeFrameForObject(hit), p);
     if (edges != 0 && object)
         *object = hit;
@@ -100,36 +98,34 @@ void ZPLayoutView::updateCursor(ZPPoint location) {
 }
 
 ZPObject* ZPLayoutView::referenceObject() const {
-    const std::vector<ZPObject*>& selection = selectedObjects();
-    return selection.size() > 1 ? selection.front() : nullptr;
+    // Asked at every change of the selection: never by walking it.
+    return selection_.size() > 1 ? selection_.front() : nullptr;
 }
 
 void ZPLayoutView::noteReferenceObject() {
     // The reference's marks differ from the others': a selection change that makes
-    // another object the reference redraws both. Only their marks change, so this goes
-    // to Qt directly, not as an invalidation of the objects.
+    // another object the reference redraws both. Only their marks change, so this is no
+    // invalidation of the objects: it joins the pixels handed to Qt directly.
     ZPObject* reference = referenceObject();
     if (reference == markedReference_)
         return;
     for (ZPObject* object : {markedReference_, reference}) {
         if (object != nullptr && isObjectRegistered(object))
-            update(pixelsOfRect(nodeFrameForObject(object)));
+            invalidatePixels(pixelsOfRect(nodeFrameForObject(object)));
     }
     markedReference_ = reference;
 }
 
-void ZPLayoutView::drawSelectionMarks(const ZPRect& frame, bool reference,
-                                      const MarkColours& colours, QPainter& painter) {
+void ZPLayoutView::addSelectionMarks(const ZPRect& frame, bool reference, MarkRects& marks) const {
     if (ZPIsEmptyRect(frame))
         return;
-    // Plain fills only: nothing of the painter's state changes, so none is saved.
-    fillOutline(painter, frame, outlineWidth / zoom_, colours.outline);
+    addOutline(frame, outlineWidth / zoom_, marks.outline);
     // The reference of the Arrange commands (the first selected of several) has filled
     // handles; the others hollow ones.
     const float pixel = 1.0f / zoom_;
     for (const Handle& handle : handlesOfFrame(frame)) {
-        painter.fillRect(ZPQRectFromRect(handle.rect), colours.border);
-        painter.fillRect(ZPQRectFromRect(ZPInsetRect(handle.rect, pixel, pixel)),
-                         reference ? colours.filled : colours.hollow);
+        marks.border.push_back(ZPQRectFromRect(handle.rect));
+        (reference ? marks.filled : marks.hollow)
+            .push_back(ZPQRectFromRect(ZPInsetRect(handle.rect, pixel, pixel)));
     }
 }

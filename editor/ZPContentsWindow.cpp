@@ -107,6 +107,14 @@ QSize ZPContentsWindow::viewportSize() const {
     return scrollArea_->maximumViewportSize();
 }
 
+void ZPContentsWindow::revealCanvasRect(const QRect& pixels) {
+    if (!canvas_ || pixels.isEmpty())
+        return;
+    const QPoint centre = pixels.center();
+    scrollArea_->ensureVisible(centre.x(), centre.y(), pixels.width() / 2 + 8,
+                               pixels.height() / 2 + 8);
+}
+
 void ZPContentsWindow::setZoom(float zoom, std::optional<QPointF> anchor) {
     if (!(zoom > 0.0f) || zoom == zoom_)
         return;

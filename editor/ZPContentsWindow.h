@@ -42,6 +42,8 @@ public:
     float zoom() const { return zoom_; }
     // What the window shows of the canvas when it needs no scroll bars.
     QSize viewportSize() const;
+    // Scrolls so that `pixels` of the canvas are shown, as much of them as fits.
+    void revealCanvasRect(const QRect& pixels);
 
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a

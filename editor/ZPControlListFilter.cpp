@@ -5,7 +5,6 @@
 
 ZPControlListFilter::ZPControlListFilter(ZPControlListModel* source, QObject* parent)
     : QSortFilterProxyModel(parent), source_(source) {
-    setSourceModel(source);
     // Rows are added, removed and changed while a search is on: they are filtered as they
     // come, and never sorted, so the list keeps the file's order.
     setDynamicSortFilter(true);
@@ -16,7 +15,14 @@ void ZPControlListFilter::setSearchText(const QString& text) {
     if (trimmed == searchText_)
         return;
     searchText_ = trimmed;
-    invalidateRowsFilter();
+    if (searchText_.isEmpty()) {
+        setSourceModel(nullptr);
+        return;
+    }
+    if (sourceModel() != source_)
+        setSourceModel(source_);
+    else
+        invalidateRowsFilter();
 }
 
 bool ZPControlListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

@@ -1,5 +1,7 @@
 // What the list of controls shows while its search field holds text: the rows whose
 // item ID, type code or text contains it (letter case aside), in the file's order.
+// Without a search it lets go of the list model: a filter redoes its whole mapping for
+// every run of rows inserted or removed, which only a search is worth.
 #pragma once
 
 #include <QSortFilterProxyModel>
@@ -12,7 +14,9 @@ public:
     explicit ZPControlListFilter(ZPControlListModel* source, QObject* parent = nullptr);
 
     QString searchText() const { return searchText_; }
+    // Takes the list model as its source for a search, lets go of it for none.
     void setSearchText(const QString& text);
+    bool isSearching() const { return !searchText_.isEmpty(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

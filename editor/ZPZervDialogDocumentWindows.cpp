@@ -17,6 +17,7 @@
 #include "ui_ZPDialogHeirarchy.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelection>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -41,7 +42,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     controlList_ = heirarchyUi.controlList;
     listModel_ = new ZPControlListModel(this, controlList_);
     listFilter_ = new ZPControlListFilter(listModel_, controlList_);
-    controlList_->setModel(listFilter_);
+    controlList_->setModel(listModel_);
     controlList_->setColumnWidth(ZPControlListModel::kIDColumn, 130);
     controlList_->setColumnWidth(ZPControlListModel::kTypeColumn, 60);
     connect(heirarchyUi.searchField, &QLineEdit::textChanged, this,
@@ -64,6 +65,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     applyCanvasSettings();
     connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
             &ZPZervDialogEditorDocument::applyCanvasSettings);
+    connect(canvas, &ZPLayoutView::revealRequested, contents, &ZPContentsWindow::revealCanvasRect);
     // Around the pointer: the point under it stays under it.
     connect(canvas, &ZPLayoutView::zoomRequested, this,
             [this](int steps, QPointF at) { setZoom(ZPZoomLevelAfter(zoom(), steps), at); });
@@ -96,8 +98,7 @@ void ZPZervDialogEditorDocument::subscribe() {
                        [this](const ZPNotification& note) { respondToObjectDeleted(note); });
     center.addObserver(this, ZPLayoutViewSelectionDidChangeNotification, layoutView_.data(),
                        [this](const ZPNotification& note) { updateSelection(note.object); });
-    connect(controlList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateSelection(controlList_.data()); });
+    followListSelection();
     connect(contentsWindow_, &ZPContentsWindow::contentSizeChanged, this,
             &ZPZervDialogEditorDocument::dialogChangedSize);
     followEditLayer();
@@ -211,27 +212,53 @@ void ZPZervDialogEditorDocument::updateSelection(const void* sender) {
     }
 }
 
+void ZPZervDialogEditorDocument::followListSelection() {
+    connect(controlList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateSelection(controlList_.data()); });
+}
+
 ZPZervControl* ZPZervDialogEditorDocument::controlAtListRow(int row) const {
-    const QModelIndex shown = listFilter_->index(row, 0);
-    return listModel_->controlAtIndex(listFilter_->mapToSource(shown));
+    const QModelIndex shown = controlList_->model()->index(row, 0);
+    return listModel_->controlAtIndex(listFilter_->isSearching() ? listFilter_->mapToSource(shown)
+                                                                 : shown);
+}
+
+QModelIndex ZPZervDialogEditorDocument::listIndexForControl(const ZPZervControl* control) const {
+    const QModelIndex source = listModel_->indexForControl(control);
+    return listFilter_->isSearching() ? listFilter_->mapFromSource(source) : source;
 }
 
 void ZPZervDialogEditorDocument::updateList(const std::function<void()>& change) {
     if (!listModel_)
         return;
-    const bool searched = !listFilter_->searchText().isEmpty();
+    const bool searched = listFilter_->isSearching();
     const bool outer = !updatingList_;
     updatingList_ = true;
     change();
     if (outer)
         updatingList_ = false;
-    if (searched || !listFilter_->searchText().isEmpty())
+    if (searched || listFilter_->isSearching())
         showSelectionInList();
 }
 
 void ZPZervDialogEditorDocument::filterList(const QString& text) {
     // The rows the search hides leave the list's selection, not the document's.
-    updateList([&] { listFilter_->setSearchText(text); });
+    updateList([&] {
+        listFilter_->setSearchText(text);
+        QAbstractItemModel* shown = listFilter_->isSearching()
+                                        ? static_cast<QAbstractItemModel*>(listFilter_)
+                                        : static_cast<QAbstractItemModel*>(listModel_);
+        if (controlList_->model() == shown)
+            return;
+        // The list shows the filter only while a search is on; its columns stay as the
+        // user left them, and the selection model of the other model goes with it.
+        const QByteArray columns = controlList_->header()->saveState();
+        QItemSelectionModel* old = controlList_->selectionModel();
+        controlList_->setModel(shown);
+        delete old;
+        controlList_->header()->restoreState(columns);
+        followListSelection();
+    });
 }
 
 void ZPZervDialogEditorDocument::takeListSelection() {
@@ -272,7 +299,7 @@ void ZPZervDialogEditorDocument::showSelectionInList() {
     std::vector<int> rows;
     rows.reserve(editLayer_->selection().size());
     for (ZPZervControl* control : editLayer_->selection()) {
-        const QModelIndex shown = listFilter_->mapFromSource(listModel_->indexForControl(control));
+        const QModelIndex shown = listIndexForControl(control);
         if (shown.isValid())
             rows.push_back(shown.row());
     }
@@ -282,8 +309,8 @@ void ZPZervDialogEditorDocument::showSelectionInList() {
         size_t j = i;
         while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
             ++j;
-        shown.select(listFilter_->index(rows[i], 0),
-                     listFilter_->index(rows[j], ZPControlListModel::kColumnCount - 1));
+        shown.select(controlList_->model()->index(rows[i], 0),
+                     controlList_->model()->index(rows[j], ZPControlListModel::kColumnCount - 1));
         i = j + 1;
     }
     QItemSelectionModel* model = controlList_->selectionModel();
@@ -293,8 +320,7 @@ void ZPZervDialogEditorDocument::showSelectionInList() {
         model->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const std::vector<ZPZervControl*>& ordered = editLayer_->selection();
     if (!ordered.empty()) {
-        const QModelIndex last =
-            listFilter_->mapFromSource(listModel_->indexForControl(ordered.back()));
+        const QModelIndex last = listIndexForControl(ordered.back());
         if (last.isValid()) {
             model->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
             controlList_->scrollTo(last);

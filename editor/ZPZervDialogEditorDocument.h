@@ -143,8 +143,11 @@ private:
     // user added follow in list order.
     void takeListSelection();
     void showSelectionInList();
-    // The control of a row of the list as it is shown (filtered or not).
+    // The list's rows as it shows them (through the search's filter while one is on): the
+    // control of a row, the row of a control (invalid when the search hides it).
     ZPZervControl* controlAtListRow(int row) const;
+    QModelIndex listIndexForControl(const ZPZervControl* control) const;
+    void followListSelection();
     void filterList(const QString& text);
     // Runs `change` of the list's rows as the program's, then shows the selection again
     // where a search may have shown or hidden rows.

@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QStyle* styleOf(QWidget* view) {
@@ -71,8 +73,6 @@ void ZPStepperCell::drawWithFrameInView(const QRectF& frame, QPainter& painter, 
     const QRect halves[2] = {
         QRect(whole.x(), whole.y(), whole.width(), upperHeight),
         QRect(whole.x(), whole.y() + upperHeight, whole.width(), whole.height() - upperHeight)};
-    const QStyle::PrimitiveElement arrows[2] = {QStyle::PE_IndicatorArrowUp,
-                                                QStyle::PE_IndicatorArrowDown};
     painter.save();
     painter.setClipRect(frame, Qt::IntersectClip);
     for (int i = 0; i < 2; ++i) {
@@ -80,9 +80,24 @@ void ZPStepperCell::drawWithFrameInView(const QRectF& frame, QPainter& painter, 
         initOption(button, halves[i], view);
         button.state |= QStyle::State_Raised;
         style->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &painter, view);
-        QStyleOption arrow;
-        initOption(arrow, halves[i].adjusted(2, 2, -2, -2), view);
-        style->drawPrimitive(arrows[i], &arrow, &painter, view);
+        // The arrows are drawn as shapes, not by the style, which caches them as pixmaps
+        // at the screen's resolution: a zoomed canvas would show them blocky.
+        const QRectF inner = QRectF(halves[i]).adjusted(2, 2, -2, -2);
+        const qreal width = std::min({inner.width(), inner.height() * 2.0, 9.0});
+        const qreal height = width / 2.0;
+        if (width <= 0.0)
+            continue;
+        const QPointF centre = inner.center();
+        const qreal tip = i == 0 ? -height / 2.0 : height / 2.0;
+        const QPointF triangle[3] = {QPointF(centre.x() - width / 2.0, centre.y() - tip),
+                                     QPointF(centre.x() + width / 2.0, centre.y() - tip),
+                                     QPointF(centre.x(), centre.y() + tip)};
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(button.palette.color(QPalette::ButtonText));
+        painter.drawPolygon(triangle, 3);
+        painter.restore();
     }
     painter.restore();
 }

@@ -341,11 +341,12 @@ private slots:
     void listShowsTypeAndTextAndSearches() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         QTreeView* list = d->controlList();
-        QAbstractItemModel* rows = list->model();
+        // What the list shows, through the search's filter while one is on.
+        const auto rows = [list] { return list->model(); };
         const auto row = [rows](int r) {
             QStringList cells;
-            for (int c = 0; c < rows->columnCount(); ++c)
-                cells << rows->index(r, c).data().toString();
+            for (int c = 0; c < rows()->columnCount(); ++c)
+                cells << rows()->index(r, c).data().toString();
             return cells.join(", ");
         };
         QCOMPARE(row(0), QString("Control ID: 1, butt, One"));
@@ -362,8 +363,8 @@ private slots:
         for (const auto& [text, shown] : searches) {
             search->setText(text);
             QStringList ids;
-            for (int r = 0; r < rows->rowCount(); ++r)
-                ids << rows->index(r, 0).data().toString();
+            for (int r = 0; r < rows()->rowCount(); ++r)
+                ids << rows()->index(r, 0).data().toString();
             QCOMPARE(ids, shown);
         }
 
@@ -374,8 +375,8 @@ private slots:
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
         // Selecting a row of the filtered list selects its control.
         search->setText("four");
-        list->selectionModel()->select(rows->index(0, 0), QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
+        list->selectionModel()->select(rows()->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                QItemSelectionModel::Rows);
         QCOMPARE(d->editLayer()->selection(),
                  std::vector<ZPZervControl*>({d->controls()[3].get()}));
         // Controls added while a search hides them are selected all the same.
@@ -400,6 +401,20 @@ private slots:
         QCOMPARE(d->controlList()->selectionModel()->selectedRows().size(), 1);
         view->keyDown(ZPEvent::key(ZPEscapeKeyCode));
         QVERIFY(d->editLayer()->selection().empty());
+    }
+
+    // On a canvas larger than its window, Tab scrolls to the control it selects.
+    void tabScrollsTheControlIntoView() {
+        auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
+        d->showWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(d->contentsWindow()));
+        d->setZoom(4.0f, QPointF(0, 0));
+        QWidget* canvas = d->contentsWindow()->canvas();
+        select(d, {1});
+        const QPoint c3 = QPoint(230 + 20, 100 + 12) * 4; // the middle of the next control
+        QVERIFY(!canvas->visibleRegion().contains(c3));
+        d->layoutView()->keyDown(ZPEvent::key(ZPTabKeyCode));
+        QVERIFY(canvas->visibleRegion().contains(c3));
     }
 
     // With the application's menus, the contents window carries the Arrange tool bar and

@@ -537,6 +537,12 @@ void TestZPLayoutView::marksLieOutsideTheSelectedObject() {
     image = canvas.view.grab().toImage();
     COMPARE_PIXEL(image, 6, 6, highlight);
     COMPARE_PIXEL(image, 6, 96, QColor(Qt::white));
+    // Taking the first out makes the next one the reference.
+    canvas.select("B");
+    canvas.view.deselectObject(canvas["A"]);
+    image = canvas.view.grab().toImage();
+    COMPARE_PIXEL(image, 6, 96, highlight);
+    COMPARE_PIXEL(image, 196, 6, QColor(Qt::white));
 }
 
 void TestZPLayoutView::marksLieOverEveryObject() {

@@ -106,6 +106,8 @@ private slots:
     void qtControlClickIsCommandClick();
     void qtKeys_data();
     void qtKeys();
+    void handlesYieldToTheSelectedObjectUnderThePointer_data();
+    void handlesYieldToTheSelectedObjectUnderThePointer();
 };
 
 void TestZPLayoutViewEditing::stateTable_data() {
@@ -855,6 +857,32 @@ void TestZPLayoutViewEditing::qtKeys() {
     QVERIFY(event.isAccepted()); // every key stops at the view
     QTEST(canvas.selection(), "selection");
     QTEST(setFrames(canvas.delegate).join(", "), "changes");
+}
+
+void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer_data() {
+    QTest::addColumn<ZPPoint>("press");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("bits");
+    // A's right handle (110..116 x 32..38) reaches into B.
+    QTest::newRow("in the gap: A's handle") << ZPMakePoint(111, 35) << "A"
+                                            << "R";
+    QTest::newRow("inside B: B's own bands") << ZPMakePoint(113, 35) << "B"
+                                             << "LT";
+    QTest::newRow("on an unselected object: the handle") << ZPMakePoint(113, 33) << "A"
+                                                         << "R";
+}
+
+void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer() {
+    QFETCH(ZPPoint, press);
+    Canvas canvas;
+    canvas.add("A", ZPMakeRect(10, 10, 100, 50));
+    canvas.add("B", ZPMakeRect(112, 35, 50, 50));
+    canvas.add("C", ZPMakeRect(112, 30, 50, 5));
+    canvas.select("A B");
+    canvas.view.mouseDown(ZPEvent::mouse(press));
+    QCOMPARE(canvas.view.dragOperation(), ZPDragResize);
+    QTEST(canvas.delegate.name(canvas.view.clickedObject()), "clicked");
+    QTEST(bitsName(canvas.view.flags() & resizeBits), "bits");
 }
 
 QTEST_MAIN(TestZPLayoutViewEditing)

@@ -2,10 +2,9 @@
 // centres of another object and of the canvas (smart guides), neither with Alt, never for
 // arrow keys; the guides drawn while the drag lasts.
 #include "ZPLayoutTestSupport.h"
+#include "ZPTestSupport.h"
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(ZPPoint)
 
 namespace {
 
