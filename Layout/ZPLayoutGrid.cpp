@@ -1,6 +1,7 @@
 #include "ZPLayoutGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -8,8 +9,16 @@ namespace {
 constexpr int finestShift = 4;              // cells of the finest level are 2^4 units wide
 constexpr double coordinateLimit = 1 << 30; // cell coordinates are clamped to ±2^30
 
-double cellSize(int level) {
-    return std::ldexp(1.0, finestShift + level);
+// One over the width of a level's cells: a power of two, so multiplying by it is exact
+// and spares a division per coordinate.
+double cellScale(int level) {
+    static const auto scales = [] {
+        std::array<double, 32> table{};
+        for (size_t l = 0; l < table.size(); ++l)
+            table[l] = std::ldexp(1.0, -(finestShift + int(l)));
+        return table;
+    }();
+    return scales[size_t(level)];
 }
 
 bool finite(float value) {
@@ -33,7 +42,7 @@ ZPLayoutGrid::ZPLayoutGrid() = default;
 int32_t ZPLayoutGrid::cellCoordinate(float value, int level) {
     // Clamping keeps far-off frames in the edge cells instead of overflowing; it is
     // monotonic, so a point still lands in a cell of every frame that contains it.
-    double c = std::floor(double(value) / cellSize(level));
+    double c = std::floor(double(value) * cellScale(level));
     if (!(c >= -coordinateLimit))
         c = -coordinateLimit;
     if (c > coordinateLimit)
@@ -57,7 +66,7 @@ ZPLayoutGrid::Placement ZPLayoutGrid::placementFor(const ZPRect& frame) {
         return placement;
     const double extent = std::max(double(frame.width), double(frame.height));
     int level = 0;
-    while (level < levelCount && cellSize(level) < extent)
+    while (level < levelCount && extent * cellScale(level) > 1.0)
         ++level;
     // Rounding of the edges far from the origin can stretch a frame over a third cell;
     // a coarser level takes it then.
@@ -135,6 +144,25 @@ void ZPLayoutGrid::insert(ZPLayoutGridItem* item, const ZPRect& frame) {
     item->frame = frame;
     item->visit = 0; // area queries stamp from 1 on
     file(item, placementFor(frame));
+}
+
+void ZPLayoutGrid::insertMany(const std::vector<ZPLayoutGridItem*>& items) {
+    const size_t count = items.size();
+    // Cells are made once per level at the size they will need, instead of growing
+    // and rehashing with every item.
+    std::vector<Placement> placements(count);
+    size_t perLevel[levelCount] = {};
+    for (size_t i = 0; i < count; ++i) {
+        items[i]->visit = 0;
+        placements[i] = placementFor(items[i]->frame);
+        if (placements[i].level >= 0 && placements[i].level < levelCount)
+            ++perLevel[placements[i].level];
+    }
+    for (int l = 0; l < levelCount; ++l)
+        if (perLevel[l] > 0)
+            levels_[l].reserve(levels_[l].size() + perLevel[l]);
+    for (size_t i = 0; i < count; ++i)
+        file(items[i], placements[i]);
 }
 
 void ZPLayoutGrid::update(ZPLayoutGridItem* item, const ZPRect& frame) {

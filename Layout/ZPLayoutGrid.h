@@ -49,6 +49,9 @@ public:
     // Files a new item under `frame`; an empty frame is kept but never met. Throws
     // std::bad_alloc when no memory can be had, with the item not filed.
     void insert(ZPLayoutGridItem* item, const ZPRect& frame);
+    // Files many new items at once, each under the frame it holds; throws as insert
+    // does, with the items filed so far kept.
+    void insertMany(const std::vector<ZPLayoutGridItem*>& items);
     // Files a filed item under its new frame; throws as insert does, with the item then
     // kept but never met.
     void update(ZPLayoutGridItem* item, const ZPRect& frame);

@@ -1,12 +1,17 @@
 // The layout view: registry, selection, delegate and guides.
 #include "ZPLayoutView.h"
 
-#include "ZPLayoutUtilities.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <algorithm>
 
-ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent), web_(ZPLayoutWebCreate()) {
+namespace {
+
+constexpr size_t manyObjects = 64;
+
+} // namespace
+
+ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent) {
     // Every point of an area is painted (background first), and arrow keys and
     // Delete must reach the view once it has been clicked.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,42 +21,24 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent), web_(ZPLayoutWebC
 }
 
 ZPLayoutView::~ZPLayoutView() {
-    for (Registration* registration : drawingOrder_) {
-        if (registration == nullptr)
-            continue;
-        ZPLayoutWebRemoveNode(registration->node, web_);
-        ZPLayoutNodeDestroy(registration->node);
-    }
     drawingOrder_.clear();
     registry_.clear();
-    ZPLayoutWebDestroy(web_);
 }
 
 // --- Registry ---
 
+ZPRect ZPLayoutView::edgeFrame(const ZPRect& frame) {
+    return ZPMakeRect(frame.x, frame.y, (frame.x + frame.width) - frame.x,
+                      (frame.y + frame.height) - frame.y);
+}
+
 ZPLayoutView::Registration* ZPLayoutView::registerObject(std::shared_ptr<ZPObject> object,
                                                          const ZPRect& frame) {
     ZPObject* identity = object.get();
-    ZPLayoutNode* node = ZPLayoutNodeCreate(std::move(object));
-    ZPLayoutNodeSetFrame(node, frame);
     Registration& registration = registry_[identity];
-    registration.node = node;
-    grid_.insert(&registration, ZPLayoutNodeFrame(node));
+    registration.object = std::move(object);
+    registration.frame = edgeFrame(frame);
     return &registration;
-}
-
-void ZPLayoutView::fileInWeb(const std::vector<Registration*>& added) {
-    // One at a time a node walks from where the last walk stopped; many at once are
-    // merged in, so that a whole file does not cross the web once per control.
-    if (added.size() == 1) {
-        ZPLayoutWebInsertNode(added[0]->node, web_);
-        return;
-    }
-    std::vector<ZPLayoutNode*> nodes;
-    nodes.reserve(added.size());
-    for (const Registration* registration : added)
-        nodes.push_back(registration->node);
-    ZPLayoutWebInsertNodes(nodes.data(), nodes.size(), web_);
 }
 
 void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
@@ -59,16 +46,17 @@ void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
     if (identity == nullptr || isObjectRegistered(identity))
         return;
     Registration* registration = registerObject(std::move(object), delegateFrame(identity));
-    fileInWeb({registration});
+    grid_.insert(registration, registration->frame);
     registration->position = drawingOrder_.size();
     drawingOrder_.push_back(registration);
     setNeedsDisplayInRect(delegateFrame(identity));
 }
 
 void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects) {
-    std::vector<Registration*> added;
-    added.reserve(objects.size());
     registry_.reserve(registry_.size() + objects.size());
+    drawingOrder_.reserve(drawingOrder_.size() + objects.size());
+    std::vector<ZPLayoutGridItem*> added;
+    added.reserve(objects.size());
     for (const std::shared_ptr<ZPObject>& object : objects) {
         if (object == nullptr || isObjectRegistered(object.get()))
             continue;
@@ -76,12 +64,14 @@ void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& obje
         registration->position = drawingOrder_.size();
         drawingOrder_.push_back(registration);
         added.push_back(registration);
+        if (objects.size() <= manyObjects)
+            setNeedsDisplayInRect(registration->frame);
     }
-    if (added.empty())
-        return;
-    fileInWeb(added);
-    for (const Registration* registration : added)
-        setNeedsDisplayInRect(ZPLayoutNodeFrame(registration->node));
+    grid_.insertMany(added);
+    // The rectangles of many objects (a file being opened) would merge into about the
+    // whole canvas anyway.
+    if (objects.size() > manyObjects)
+        invalidatePixels(rect());
 }
 
 void ZPLayoutView::insertObjectsAtIndexes(
@@ -91,7 +81,7 @@ void ZPLayoutView::insertObjectsAtIndexes(
     // given, would put it (past the end: at the end).
     std::vector<Registration*> order;
     order.reserve(drawingOrder_.size() + objects.size());
-    std::vector<Registration*> added;
+    std::vector<ZPLayoutGridItem*> added;
     registry_.reserve(registry_.size() + objects.size());
     size_t kept = 0;
     for (const auto& [index, object] : objects) {
@@ -106,24 +96,21 @@ void ZPLayoutView::insertObjectsAtIndexes(
     }
     if (added.empty())
         return;
+    grid_.insertMany(added);
     order.insert(order.end(), drawingOrder_.begin() + std::ptrdiff_t(kept), drawingOrder_.end());
     drawingOrder_ = std::move(order);
     for (size_t i = 0; i < drawingOrder_.size(); ++i)
         drawingOrder_[i]->position = i;
-    fileInWeb(added);
-    for (const Registration* registration : added)
-        setNeedsDisplayInRect(ZPLayoutNodeFrame(registration->node));
+    for (const ZPLayoutGridItem* item : added)
+        setNeedsDisplayInRect(item->frame);
 }
 
 void ZPLayoutView::unregister(ZPObject* object, Registration& registration) {
-    ZPLayoutNode* node = registration.node;
     grid_.remove(&registration);
     drawingOrder_[registration.position] = nullptr;
     ++drawingOrderGaps_;
+    // May destroy the object when the registration held the last reference.
     registry_.erase(object);
-    ZPLayoutWebRemoveNode(node, web_);
-    // May destroy the object when the node held the last reference.
-    ZPLayoutNodeDestroy(node);
 }
 
 void ZPLayoutView::closeDrawingOrderGaps() {
@@ -140,7 +127,7 @@ void ZPLayoutView::removeObject(ZPObject* object) {
     const auto found = registry_.find(object);
     if (found == registry_.end())
         return;
-    setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second.node));
+    setNeedsDisplayInRect(found->second.frame);
     selection_.remove(object);
     noteReferenceObject();
     unregister(object, found->second);
@@ -161,7 +148,7 @@ void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
         const auto found = registry_.find(object); // gone when listed twice
         if (found == registry_.end())
             continue;
-        setNeedsDisplayInRect(ZPLayoutNodeFrame(found->second.node));
+        setNeedsDisplayInRect(found->second.frame);
         unregister(object, found->second);
     }
     if (2 * drawingOrderGaps_ > drawingOrder_.size())
@@ -173,9 +160,8 @@ void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame)
     if (found == registry_.end())
         return;
     Registration& registration = found->second;
-    setNeedsDisplayInRect(ZPLayoutNodeFrame(registration.node));
-    ZPLayoutNodeSetFrame(registration.node, frame);
-    grid_.update(&registration, ZPLayoutNodeFrame(registration.node));
+    setNeedsDisplayInRect(registration.frame);
+    grid_.update(&registration, edgeFrame(frame));
     setNeedsDisplayInRect(frame);
 }
 
@@ -188,13 +174,13 @@ std::vector<ZPObject*> ZPLayoutView::registeredObjects() const {
     objects.reserve(registry_.size());
     for (const Registration* registration : drawingOrder_)
         if (registration != nullptr)
-            objects.push_back(registration->node->object.get());
+            objects.push_back(registration->object.get());
     return objects;
 }
 
 ZPRect ZPLayoutView::nodeFrameForObject(ZPObject* object) const {
     const auto found = registry_.find(object);
-    return found == registry_.end() ? ZPRect{} : ZPLayoutNodeFrame(found->second.node);
+    return found == registry_.end() ? ZPRect{} : found->second.frame;
 }
 
 ZPLayoutView::Registration* ZPLayoutView::registrationAtPoint(ZPPoint point) const {
@@ -211,7 +197,7 @@ ZPLayoutView::Registration* ZPLayoutView::registrationAtPoint(ZPPoint point) con
 
 ZPObject* ZPLayoutView::objectAtPoint(ZPPoint point) const {
     const Registration* registration = registrationAtPoint(point);
-    return registration != nullptr ? registration->node->object.get() : nullptr;
+    return registration != nullptr ? registration->object.get() : nullptr;
 }
 
 // --- Selection ---

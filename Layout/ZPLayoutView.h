@@ -1,6 +1,6 @@
 // A canvas for rectangular objects whose frames its delegate owns. It keeps a
-// registry of the objects it shows (each with a node in a layout web, and filed in a
-// grid that answers clicks and painting), an ordered selection, draws the objects
+// registry of the objects it shows (each filed in a grid that answers clicks and
+// painting), an ordered selection, draws the objects
 // through its delegate with selection marks over them, and lets the user select, move,
 // resize and delete objects with the mouse and the keyboard.
 #pragma once
@@ -24,9 +24,6 @@
 #include <vector>
 
 class ZPLayoutViewDelegate;
-
-struct ZPLayoutNode;
-struct ZPLayoutWeb;
 
 // Posted on ZPNotificationCenter::defaultCenter(). The `object` of the two selection
 // notifications is the posting view as `static_cast<const void*>(ZPLayoutView*)`; the
@@ -82,7 +79,7 @@ public:
     // Unregisters every object silently (no delegate call, no notification).
     ~ZPLayoutView() override;
 
-    // Registry. The view's node holds a reference to each registered object.
+    // Registry. The view holds a reference to each registered object.
     // addObject ignores null and objects already registered.
     void addObject(std::shared_ptr<ZPObject> object);
     // Ignored for objects not registered; a selected object leaves the selection
@@ -232,15 +229,16 @@ private:
     void deleteSelectedObjects();
     void selectObjectsInBox(bool extend);
 
-    // One registered object: its node in the web, its place in the drawing order, and
-    // its entry in the grid, filed under the node's frame.
+    // One registered object: a reference to it, its place in the drawing order, and its
+    // entry in the grid, filed under its node frame.
     struct Registration : ZPLayoutGridItem {
-        ZPLayoutNode* node = nullptr;
+        std::shared_ptr<ZPObject> object;
         size_t position = 0; // index in drawingOrder_
     };
+    // A frame as its edges give it back, which is what the view reports and files.
+    static ZPRect edgeFrame(const ZPRect& frame);
     Registration* registrationAtPoint(ZPPoint point) const;
     Registration* registerObject(std::shared_ptr<ZPObject> object, const ZPRect& frame);
-    void fileInWeb(const std::vector<Registration*>& added);
     void unregister(ZPObject* object, Registration& registration);
     void closeDrawingOrderGaps();
     // The registrations whose node frames meet any of `areas`, in drawing order.
@@ -304,7 +302,6 @@ private:
     // The drawing order; a removal leaves a gap (null), closed once gaps are half of it.
     std::vector<Registration*> drawingOrder_;
     size_t drawingOrderGaps_ = 0;
-    ZPLayoutWeb* web_ = nullptr;
     ZPLayoutGrid grid_;
     // Invalidated rectangles not yet handed to Qt, at most a few.
     std::vector<QRect> dirtyRects_;

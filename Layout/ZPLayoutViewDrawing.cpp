@@ -157,7 +157,7 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
             // The delegate's painter settings must not leak into the marks or the next
             // object. It is given the whole area being drawn.
             painter.save();
-            delegate_->drawObjectClipRect(registration->node->object.get(), bounds, painter);
+            delegate_->drawObjectClipRect(registration->object.get(), bounds, painter);
             painter.restore();
         }
     }
@@ -183,7 +183,7 @@ void ZPLayoutView::drawMarksOfSelection(const std::vector<ZPRect>& areas, QPaint
     ZPObject* reference = referenceObject();
     MarkRects marks;
     for (const Registration* registration : registrationsMeeting(marked)) {
-        ZPObject* object = registration->node->object.get();
+        ZPObject* object = registration->object.get();
         if (selection_.contains(object))
             addSelectionMarks(registration->frame, object == reference, marks);
     }

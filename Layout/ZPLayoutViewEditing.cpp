@@ -46,7 +46,7 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
 
     // The object the user sees at the point: the topmost one.
     const Registration* registration = registrationAtPoint(p);
-    ZPObject* hit = registration != nullptr ? registration->node->object.get() : nullptr;
+    ZPObject* hit = registration != nullptr ? registration->object.get() : nullptr;
 
     // The handles of the selected objects lie outside their frames, over the other
     // objects; inside a selected object, the object's own bands and move area count.
@@ -93,7 +93,7 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
             dragOperation_ = ZPDragNone;
             return;
         }
-        const uint32_t edges = bandEdges(ZPLayoutNodeFrame(registration->node), p);
+        const uint32_t edges = bandEdges(registration->frame, p);
         if (edges == 0) {
             dragOperation_ = ZPDragMove;
             return;
@@ -187,7 +187,7 @@ void ZPLayoutView::selectObjectsInBox(bool extend) {
     // What the box meets, in drawing order; with Command added to the selection.
     std::vector<ZPObject*> selection = extend ? selection_.objects() : std::vector<ZPObject*>{};
     for (const Registration* registration : registrationsMeeting({selectionBox_})) {
-        ZPObject* object = registration->node->object.get();
+        ZPObject* object = registration->object.get();
         if (!(extend && isObjectSelected(object)))
             selection.push_back(object);
     }

@@ -33,6 +33,17 @@ ZPTagFileContents refuse(ZPTagFileContents&& c, std::string why) {
 } // namespace
 
 ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length) {
+    std::vector<ZPTagFileControl> controls;
+    ZPTagFileContents c = ZPTagFileRead(bytes, length, [&controls](ZPTagFileControl&& control) {
+        controls.push_back(std::move(control));
+    });
+    if (c.header_version != 0)
+        c.controls = std::move(controls);
+    return c;
+}
+
+ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
+                                const std::function<void(ZPTagFileControl&&)>& take) {
     ZPTagFileContents c;
     if (bytes == nullptr)
         length = 0;
@@ -81,7 +92,6 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length) {
         }
     }
 
-    c.controls.reserve(size_t(n));
     int64_t cursor = records + int64_t(ZPControlRecord::kSize) * n;
     for (int64_t i = 0; i < n; ++i) {
         ZPTagFileControl control;
@@ -98,7 +108,7 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length) {
         const int64_t end = static_cast<const uint8_t*>(nul) - bytes;
         control.text = ZPDecode8Bit(
             std::string_view(reinterpret_cast<const char*>(bytes + cursor), size_t(end - cursor)));
-        c.controls.push_back(std::move(control));
+        take(std::move(control));
         cursor = end + 1;
     }
     c.header_version = version;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct ZPTagFileContents {
 // Reads a file's bytes. Every offset is checked against `length` before it is used;
 // a damaged file is refused with header_version 0 and a reason, never read past its end.
 ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length);
+// The same, handing each control to `take` in file order instead of keeping them in
+// `controls`. A file refused after some controls were handed over is refused all the
+// same: the taker drops what it took.
+ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
+                                const std::function<void(ZPTagFileControl&&)>& take);
 
 // Writes a whole file: the header as held except that the active view's dialog offset
 // becomes 64 (where the record is written), the dialog record as held (control_count

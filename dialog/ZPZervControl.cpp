@@ -1,9 +1,9 @@
 #include "ZPZervControl.h"
 
-ZPZervControl::ZPZervControl(const ZPControlRecord& data, const std::string& string) {
-    setData(data);
-    setString(string);
-}
+#include <utility>
+
+ZPZervControl::ZPZervControl(const ZPControlRecord& data, std::string string)
+    : data_(data), string_(std::move(string)) {}
 
 ZPRect ZPZervControl::frame() const {
     return ZPRectFromBounds(data_.bounds());

@@ -18,7 +18,7 @@ constexpr uint32_t ZPControlTypeNew = ZPFourCharCode('n', 'e', 'w', 'c');
 
 class ZPZervControl : public ZPObject {
 public:
-    ZPZervControl(const ZPControlRecord& data, const std::string& string);
+    ZPZervControl(const ZPControlRecord& data, std::string string);
 
     const ZPControlRecord& data() const { return data_; }
     void setData(const ZPControlRecord& data) { data_ = data; }

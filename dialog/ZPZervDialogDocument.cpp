@@ -14,8 +14,21 @@ ZPZervDialogDocument::~ZPZervDialogDocument() {
 }
 
 bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_t>& bytes,
+                                                        const std::string& type,
+                                                        std::string* error) {
+    return loadDataRepresentationOfType(bytes.data(), bytes.size(), type, error);
+}
+
+bool ZPZervDialogDocument::loadDataRepresentationOfType(const uint8_t* bytes, size_t length,
                                                         const std::string&, std::string* error) {
-    ZPTagFileContents contents = ZPTagFileRead(bytes.data(), bytes.size());
+    // Controls are made as the reader meets them, with no list of the file's records and
+    // texts in between: at tens of thousands of controls that list costs as much again.
+    std::vector<ZPZervControlRef> controls;
+    ZPTagFileContents contents =
+        ZPTagFileRead(bytes, length, [&controls](ZPTagFileControl&& control) {
+            controls.push_back(
+                std::make_shared<ZPZervControl>(control.record, std::move(control.text)));
+        });
     if (contents.header_version == 0) {
         if (error)
             *error = contents.error;
@@ -27,10 +40,7 @@ bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_
     // saves unchanged (countControls()).
     dialog_ = contents.dialog;
     storedNegativeCount_ = std::min<int16_t>(dialog_.control_count(), 0);
-    controls_.clear();
-    controls_.reserve(contents.controls.size());
-    for (const ZPTagFileControl& c : contents.controls)
-        controls_.push_back(std::make_shared<ZPZervControl>(c.record, c.text));
+    controls_ = std::move(controls);
     return true;
 }
 

@@ -41,9 +41,9 @@ QUndoStack* ZPZervDialogEditorDocument::undoStack() const {
 }
 
 bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* error) {
-    const std::vector<uint8_t> bytes(data.begin(), data.end());
     std::string why;
-    if (!loadDataRepresentationOfType(bytes, "ZervDialog", &why)) {
+    if (!loadDataRepresentationOfType(reinterpret_cast<const uint8_t*>(data.constData()),
+                                      size_t(data.size()), "ZervDialog", &why)) {
         if (error)
             *error = QString::fromStdString(why);
         return false;

@@ -1,7 +1,8 @@
 // What a file held when a document last read or wrote it, so that a change made by
 // another program can be told from our own saves. The contents are compared by their
 // digest: a file rewritten within the same clock tick with the same length still shows
-// as changed, and one that was only touched does not.
+// as changed, and one that was only touched does not. The digest tells changes apart,
+// not forgeries.
 #pragma once
 
 #include <QByteArray>
