@@ -85,6 +85,7 @@ int64_t ZPDialogEditLayer::positionOf(const ZPZervControl* control) const {
 void ZPDialogEditLayer::reset() {
     undoStack_->clear();
     owned_.clear();
+    owned_.reserve(model_.controls().size());
     for (const ZPZervControlRef& control : model_.controls())
         owned_.emplace(address(control.get()), control.get());
     positionsValid_ = false;
