@@ -27,14 +27,73 @@ bool finite(float value) {
 
 } // namespace
 
-std::size_t ZPLayoutGrid::KeyHash::operator()(uint64_t key) const {
-    // A mixing step, so that neighbouring cells spread over the buckets.
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    key *= 0xc4ceb9fe1a85ec53ULL;
-    key ^= key >> 33;
-    return std::size_t(key);
+size_t ZPLayoutGrid::Level::slotOf(uint64_t key) const {
+    // Fibonacci hashing; neighbouring cells land far apart.
+    return size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & (table.size() - 1);
+}
+
+uint32_t ZPLayoutGrid::Level::find(uint64_t key) const {
+    if (used == 0)
+        return noCell;
+    for (size_t i = slotOf(key);; i = (i + 1) & (table.size() - 1)) {
+        if (table[i].key == key)
+            return table[i].number;
+        if (table[i].key == emptyKey)
+            return noCell;
+    }
+}
+
+void ZPLayoutGrid::Level::grow() {
+    std::vector<Slot> old(table.empty() ? 16 : 2 * table.size());
+    old.swap(table);
+    for (const Slot& slot : old) {
+        if (slot.key == emptyKey)
+            continue;
+        size_t i = slotOf(slot.key);
+        while (table[i].key != emptyKey)
+            i = (i + 1) & (table.size() - 1);
+        table[i] = slot;
+    }
+}
+
+uint32_t ZPLayoutGrid::Level::findOrAdd(uint64_t key) {
+    // At most half full, so that probes stay short.
+    if (2 * (used + 1) > table.size())
+        grow();
+    size_t i = slotOf(key);
+    for (; table[i].key != emptyKey; i = (i + 1) & (table.size() - 1))
+        if (table[i].key == key)
+            return table[i].number;
+    uint32_t number;
+    if (!freeNumbers.empty()) {
+        number = freeNumbers.back();
+        freeNumbers.pop_back();
+    } else {
+        cells.emplace_back();
+        number = uint32_t(cells.size() - 1);
+    }
+    table[i] = {key, number};
+    ++used;
+    return number;
+}
+
+void ZPLayoutGrid::Level::erase(uint64_t key) {
+    const size_t mask = table.size() - 1;
+    size_t i = slotOf(key);
+    while (table[i].key != key)
+        i = (i + 1) & mask;
+    freeNumbers.push_back(table[i].number);
+    // Entries after the hole that would no longer be found past it move into it.
+    for (size_t j = (i + 1) & mask; table[j].key != emptyKey; j = (j + 1) & mask) {
+        const size_t home = slotOf(table[j].key);
+        const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
+        if (movable) {
+            table[i] = table[j];
+            i = j;
+        }
+    }
+    table[i] = Slot();
+    --used;
 }
 
 ZPLayoutGrid::ZPLayoutGrid() = default;
@@ -83,6 +142,10 @@ ZPLayoutGrid::Placement ZPLayoutGrid::placementFor(const ZPRect& frame) {
     return placement;
 }
 
+ZPLayoutGrid::Cell& ZPLayoutGrid::cellOf(int level, uint32_t number) {
+    return level == oversized ? oversized_ : levels_[level].cells[number];
+}
+
 void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
     item->level = int8_t(placement.level);
     item->firstX = placement.firstX;
@@ -92,21 +155,24 @@ void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
     item->cellCount = 0;
     if (placement.level < 0)
         return;
-    const auto fileIn = [item](Cell& cell) {
+    const auto fileIn = [item](Cell& cell, uint32_t number) {
         cell.push_back(item);
-        item->cells[item->cellCount] = &cell;
+        item->cells[item->cellCount] = number;
         item->indexes[item->cellCount] = uint32_t(cell.size() - 1);
         ++item->cellCount;
     };
     try {
         if (placement.level == oversized) {
-            fileIn(oversized_);
+            fileIn(oversized_, 0);
             return;
         }
         Level& level = levels_[placement.level];
-        for (int32_t y = placement.firstY; y <= placement.lastY; ++y)
-            for (int32_t x = placement.firstX; x <= placement.lastX; ++x)
-                fileIn(level[key(x, y)]);
+        for (int32_t y = placement.firstY; y <= placement.lastY; ++y) {
+            for (int32_t x = placement.firstX; x <= placement.lastX; ++x) {
+                const uint32_t number = level.findOrAdd(key(x, y));
+                fileIn(level.cells[number], number);
+            }
+        }
     } catch (...) {
         unfile(item);
         throw;
@@ -115,13 +181,14 @@ void ZPLayoutGrid::file(ZPLayoutGridItem* item, const Placement& placement) {
 
 void ZPLayoutGrid::unfile(ZPLayoutGridItem* item) {
     for (uint8_t i = 0; i < item->cellCount; ++i) {
-        Cell& cell = *item->cells[i];
+        Cell& cell = cellOf(item->level, item->cells[i]);
         const uint32_t index = item->indexes[i];
         ZPLayoutGridItem* moved = cell.back();
         if (moved != item) {
             cell[index] = moved;
+            // The moved item is on the same level, so the cell's number names it.
             for (uint8_t j = 0; j < moved->cellCount; ++j)
-                if (moved->cells[j] == &cell)
+                if (moved->cells[j] == item->cells[i])
                     moved->indexes[j] = index;
         }
         cell.pop_back();
@@ -130,7 +197,7 @@ void ZPLayoutGrid::unfile(ZPLayoutGridItem* item) {
     if (item->level >= 0 && item->level < levelCount) {
         Level& level = levels_[item->level];
         for (uint8_t i = 0; i < item->cellCount; ++i) {
-            if (!item->cells[i]->empty())
+            if (!level.cells[item->cells[i]].empty())
                 continue;
             const int32_t width = item->lastX - item->firstX + 1;
             level.erase(key(item->firstX + i % width, item->firstY + i / width));
@@ -147,21 +214,34 @@ void ZPLayoutGrid::insert(ZPLayoutGridItem* item, const ZPRect& frame) {
 }
 
 void ZPLayoutGrid::insertMany(const std::vector<ZPLayoutGridItem*>& items) {
-    const size_t count = items.size();
-    // Cells are made once per level at the size they will need, instead of growing
-    // and rehashing with every item.
-    std::vector<Placement> placements(count);
-    size_t perLevel[levelCount] = {};
-    for (size_t i = 0; i < count; ++i) {
-        items[i]->visit = 0;
-        placements[i] = placementFor(items[i]->frame);
-        if (placements[i].level >= 0 && placements[i].level < levelCount)
-            ++perLevel[placements[i].level];
+    // First every cell is made and its items counted, so that each cell then grows
+    // once to its size instead of step by step.
+    std::vector<Placement> placements(items.size());
+    std::vector<uint32_t> counts[levelCount];
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i]->visit = 0; // area queries stamp from 1 on
+        const Placement placement = placementFor(items[i]->frame);
+        placements[i] = placement;
+        if (placement.level < 0 || placement.level == oversized)
+            continue;
+        Level& level = levels_[placement.level];
+        std::vector<uint32_t>& count = counts[placement.level];
+        for (int32_t y = placement.firstY; y <= placement.lastY; ++y) {
+            for (int32_t x = placement.firstX; x <= placement.lastX; ++x) {
+                const uint32_t number = level.findOrAdd(key(x, y));
+                if (number >= count.size())
+                    count.resize(level.cells.size());
+                ++count[number];
+            }
+        }
     }
-    for (int l = 0; l < levelCount; ++l)
-        if (perLevel[l] > 0)
-            levels_[l].reserve(levels_[l].size() + perLevel[l]);
-    for (size_t i = 0; i < count; ++i)
+    for (int l = 0; l < levelCount; ++l) {
+        Level& level = levels_[l];
+        for (size_t number = 0; number < counts[l].size(); ++number)
+            if (counts[l][number] > 0)
+                level.cells[number].reserve(level.cells[number].size() + counts[l][number]);
+    }
+    for (size_t i = 0; i < items.size(); ++i)
         file(items[i], placements[i]);
 }
 
@@ -185,12 +265,13 @@ void ZPLayoutGrid::remove(ZPLayoutGridItem* item) {
 void ZPLayoutGrid::itemsAtPoint(ZPPoint point, std::vector<ZPLayoutGridItem*>& found) const {
     for (int l = 0; l < levelCount; ++l) {
         const Level& level = levels_[l];
-        if (level.empty())
+        if (level.used == 0)
             continue;
-        const auto cell = level.find(key(cellCoordinate(point.x, l), cellCoordinate(point.y, l)));
-        if (cell == level.end())
+        const uint32_t number =
+            level.find(key(cellCoordinate(point.x, l), cellCoordinate(point.y, l)));
+        if (number == noCell)
             continue;
-        for (ZPLayoutGridItem* item : cell->second)
+        for (ZPLayoutGridItem* item : level.cells[number])
             if (ZPPointInRect(point, item->frame))
                 found.push_back(item);
     }
@@ -217,7 +298,7 @@ void ZPLayoutGrid::itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*
     if (++visit_ == 0) {
         // The stamp wrapped round: no item may keep one that could be taken as current.
         for (Level& level : levels_)
-            for (auto& [key, cell] : level)
+            for (const Cell& cell : level.cells)
                 for (ZPLayoutGridItem* item : cell)
                     item->visit = 0;
         for (ZPLayoutGridItem* item : oversized_)
@@ -226,28 +307,30 @@ void ZPLayoutGrid::itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*
     }
     for (int l = 0; l < levelCount; ++l) {
         const Level& level = levels_[l];
-        if (level.empty())
+        if (level.used == 0)
             continue;
         const int32_t firstX = cellCoordinate(area.x, l);
         const int32_t firstY = cellCoordinate(area.y, l);
         const int32_t lastX = cellCoordinate(ZPMaxX(area), l);
         const int32_t lastY = cellCoordinate(ZPMaxY(area), l);
         const double covered = (double(lastX) - firstX + 1) * (double(lastY) - firstY + 1);
-        if (covered > double(level.size())) {
+        if (covered > double(level.used)) {
             // Fewer cells in use than under the area: visit those in use.
-            for (const auto& [cellKey, cell] : level) {
-                const auto x = int32_t(int64_t(cellKey >> 32) - (int64_t(1) << 30));
-                const auto y = int32_t(int64_t(cellKey & 0xffffffffu) - (int64_t(1) << 30));
+            for (const Level::Slot& slot : level.table) {
+                if (slot.key == Level::emptyKey)
+                    continue;
+                const auto x = int32_t(int64_t(slot.key >> 32) - (int64_t(1) << 30));
+                const auto y = int32_t(int64_t(slot.key & 0xffffffffu) - (int64_t(1) << 30));
                 if (x >= firstX && x <= lastX && y >= firstY && y <= lastY)
-                    collectFromCell(cell, area, found);
+                    collectFromCell(level.cells[slot.number], area, found);
             }
             continue;
         }
         for (int32_t y = firstY; y <= lastY; ++y) {
             for (int32_t x = firstX; x <= lastX; ++x) {
-                const auto cell = level.find(key(x, y));
-                if (cell != level.end())
-                    collectFromCell(cell->second, area, found);
+                const uint32_t number = level.find(key(x, y));
+                if (number != noCell)
+                    collectFromCell(level.cells[number], area, found);
             }
         }
     }

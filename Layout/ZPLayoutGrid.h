@@ -14,21 +14,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class ZPLayoutGrid;
 
 // Embedded in (or the base of) the owner's record of an object.
 struct ZPLayoutGridItem {
-    // The frame the item is filed under; written by the grid.
+    // The frame the item is filed under; written by the grid, except that insertMany
+    // files the frame the item already holds.
     ZPRect frame;
 
 private:
     friend class ZPLayoutGrid;
-    using Cell = std::vector<ZPLayoutGridItem*>;
-    // The cells holding the item and its index in each; none while its frame is empty.
-    Cell* cells[4] = {};
+    // The cells holding the item, by their number on its level, and its index in each;
+    // none while its frame is empty.
+    uint32_t cells[4] = {};
     uint32_t indexes[4] = {};
     uint8_t cellCount = 0;
     int8_t level = -1;
@@ -49,8 +49,9 @@ public:
     // Files a new item under `frame`; an empty frame is kept but never met. Throws
     // std::bad_alloc when no memory can be had, with the item not filed.
     void insert(ZPLayoutGridItem* item, const ZPRect& frame);
-    // Files many new items at once, each under the frame it holds; throws as insert
-    // does, with the items filed so far kept.
+    // Files new items, each under the frame it holds, as insert would one by one; each
+    // cell is made once at the size it needs. Throws as insert does, with the items
+    // filed so far kept.
     void insertMany(const std::vector<ZPLayoutGridItem*>& items);
     // Files a filed item under its new frame; throws as insert does, with the item then
     // kept but never met.
@@ -65,11 +66,31 @@ public:
     void itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*>& found);
 
 private:
-    using Cell = ZPLayoutGridItem::Cell;
-    struct KeyHash {
-        std::size_t operator()(uint64_t key) const;
+    using Cell = std::vector<ZPLayoutGridItem*>;
+    static constexpr uint32_t noCell = UINT32_MAX;
+
+    // One level's cells, numbered; a flat table (open addressing, linear probing) finds
+    // a cell's number from its coordinates, and the numbers of emptied cells are reused.
+    struct Level {
+        struct Slot {
+            uint64_t key = emptyKey;
+            uint32_t number = 0;
+        };
+        static constexpr uint64_t emptyKey = UINT64_MAX;
+        std::vector<Slot> table;
+        std::vector<Cell> cells;
+        std::vector<uint32_t> freeNumbers;
+        size_t used = 0; // cells in the table
+
+        uint32_t find(uint64_t key) const;
+        uint32_t findOrAdd(uint64_t key);
+        // Takes an emptied cell out of the table.
+        void erase(uint64_t key);
+
+    private:
+        size_t slotOf(uint64_t key) const;
+        void grow();
     };
-    using Level = std::unordered_map<uint64_t, Cell, KeyHash>;
 
     // Cells of the finest level are 16 units wide; each level doubles them, up to
     // 2^31 units.
@@ -87,12 +108,13 @@ private:
     static Placement placementFor(const ZPRect& frame);
     static int32_t cellCoordinate(float value, int level);
     static uint64_t key(int32_t x, int32_t y);
+    Cell& cellOf(int level, uint32_t number);
     void file(ZPLayoutGridItem* item, const Placement& placement);
     void unfile(ZPLayoutGridItem* item);
     void collectFromCell(const Cell& cell, const ZPRect& area,
                          std::vector<ZPLayoutGridItem*>& found);
 
     Level levels_[levelCount];
-    Cell oversized_;
+    Cell oversized_; // number 0 of the oversized "level"
     uint32_t visit_ = 0;
 };

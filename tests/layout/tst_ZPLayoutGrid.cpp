@@ -1,6 +1,6 @@
 // The canvas's grid index, checked against a plain scan over the same frames: random
-// frames on and across cell borders, of every size, far off and not numbers, filed,
-// moved and removed in random order.
+// frames on and across cell borders, of every size, far off and not numbers, filed
+// alone or in batches, moved and removed in random order.
 #include "ZPLayoutGrid.h"
 
 #include <QtTest>
@@ -145,7 +145,7 @@ void TestZPLayoutGrid::agreesWithAPlainScan() {
             grid.itemsAtPoint(p, found);
             QCOMPARE(found.size(), expected.size()); // each item once
             QVERIFY2(asSet(found) == expected, qPrintable(QString::number(step)));
-        } else {
+        } else if (op < 9) {
             const ZPRect area = frame();
             std::set<ZPLayoutGridItem*> expected;
             for (const auto& candidate : items)
@@ -155,6 +155,18 @@ void TestZPLayoutGrid::agreesWithAPlainScan() {
             grid.itemsInRect(area, found);
             QCOMPARE(found.size(), expected.size());
             QVERIFY2(asSet(found) == expected, qPrintable(QString::number(step)));
+        } else {
+            // A batch, as a file being opened or a paste files it, among items filed
+            // one by one.
+            std::vector<ZPLayoutGridItem*> batch;
+            for (const auto& candidate : items) {
+                if (!candidate->filed && random() % 2 == 0) {
+                    candidate->frame = frame();
+                    candidate->filed = true;
+                    batch.push_back(candidate.get());
+                }
+            }
+            grid.insertMany(batch);
         }
     }
 }
