@@ -35,7 +35,7 @@ ZPRect ZPLayoutView::edgeFrame(const ZPRect& frame) {
 ZPLayoutView::Registration* ZPLayoutView::registerObject(std::shared_ptr<ZPObject> object,
                                                          const ZPRect& frame) {
     ZPObject* identity = object.get();
-    Registration& registration = registry_[identity];
+    Registration& registration = registry_.insert(identity);
     registration.object = std::move(object);
     registration.frame = edgeFrame(frame);
     return &registration;
@@ -124,13 +124,13 @@ void ZPLayoutView::closeDrawingOrderGaps() {
 }
 
 void ZPLayoutView::removeObject(ZPObject* object) {
-    const auto found = registry_.find(object);
-    if (found == registry_.end())
+    Registration* found = registry_.find(object);
+    if (found == nullptr)
         return;
-    setNeedsDisplayInRect(found->second.frame);
+    setNeedsDisplayInRect(found->frame);
     selection_.remove(object);
     noteReferenceObject();
-    unregister(object, found->second);
+    unregister(object, *found);
     if (2 * drawingOrderGaps_ > drawingOrder_.size())
         closeDrawingOrderGaps();
 }
@@ -145,28 +145,28 @@ void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
     selection_.removeEach(registered);
     noteReferenceObject();
     for (ZPObject* object : registered) {
-        const auto found = registry_.find(object); // gone when listed twice
-        if (found == registry_.end())
+        Registration* found = registry_.find(object); // gone when listed twice
+        if (found == nullptr)
             continue;
-        setNeedsDisplayInRect(found->second.frame);
-        unregister(object, found->second);
+        setNeedsDisplayInRect(found->frame);
+        unregister(object, *found);
     }
     if (2 * drawingOrderGaps_ > drawingOrder_.size())
         closeDrawingOrderGaps();
 }
 
 void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame) {
-    const auto found = registry_.find(object);
-    if (found == registry_.end())
+    Registration* found = registry_.find(object);
+    if (found == nullptr)
         return;
-    Registration& registration = found->second;
+    Registration& registration = *found;
     setNeedsDisplayInRect(registration.frame);
     grid_.update(&registration, edgeFrame(frame));
     setNeedsDisplayInRect(frame);
 }
 
 bool ZPLayoutView::isObjectRegistered(ZPObject* object) const {
-    return registry_.find(object) != registry_.end();
+    return registry_.find(object) != nullptr;
 }
 
 std::vector<ZPObject*> ZPLayoutView::registeredObjects() const {
@@ -179,8 +179,8 @@ std::vector<ZPObject*> ZPLayoutView::registeredObjects() const {
 }
 
 ZPRect ZPLayoutView::nodeFrameForObject(ZPObject* object) const {
-    const auto found = registry_.find(object);
-    return found == registry_.end() ? ZPRect{} : found->second.frame;
+    const Registration* found = registry_.find(object);
+    return found == nullptr ? ZPRect{} : found->frame;
 }
 
 ZPLayoutView::Registration* ZPLayoutView::registrationAtPoint(ZPPoint point) const {

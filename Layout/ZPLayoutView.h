@@ -8,6 +8,7 @@
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
 #include "ZPGeometryQt.h"
+#include "ZPIdentityMap.h"
 #include "ZPLayoutGrid.h"
 #include "ZPLayoutSelection.h"
 #include "ZPObject.h"
@@ -19,7 +20,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -297,8 +297,8 @@ private:
 
     ZPLayoutViewDelegate* delegate_ = nullptr;
     ZPLayoutSelection selection_;
-    // Lookup by identity (node-based: a registration stays where it is until erased).
-    std::unordered_map<ZPObject*, Registration> registry_;
+    // Lookup by identity (a registration stays where it is until erased).
+    ZPIdentityMap<Registration> registry_;
     // The drawing order; a removal leaves a gap (null), closed once gaps are half of it.
     std::vector<Registration*> drawingOrder_;
     size_t drawingOrderGaps_ = 0;
