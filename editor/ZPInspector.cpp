@@ -58,8 +58,17 @@ void ZPInspector::setPanelMenuBar(QMenuBar* menuBar) {
     // Counted in the panel's size now, not only once the panel is shown.
     if (menuBar)
         menuBar->show();
+    // The layout counts a menu bar's height only: a panel narrower than its menus would
+    // hide the last ones behind an overflow button.
+    menuBarWidth_ = menuBar ? menuBar->sizeHint().width() : 0;
+    fitMenuBar(currentView_);
     panelUi_->panelLayout->invalidate();
     panelUi_->panelLayout->activate();
+}
+
+void ZPInspector::fitMenuBar(QWidget* view) const {
+    if (view != nullptr && view->minimumWidth() < menuBarWidth_)
+        view->setMinimumWidth(menuBarWidth_);
 }
 
 QWidget* ZPInspector::noneInspectionView() {
@@ -145,6 +154,7 @@ void ZPInspector::showInspectionView(QWidget* view, const QString& title) {
     QVBoxLayout* layout = panelUi_->panelLayout;
     layout->removeWidget(previous);
     previous->hide();
+    fitMenuBar(view);
     layout->addWidget(view);
     view->show();
     // The fixed-size layout resizes the panel now; a top-level window keeps its

@@ -118,6 +118,7 @@ private:
     void connectField(QLineEdit* field, Action action);
     // Whether a field that `action` reads holds text other than what it showed.
     bool typedDiffers(Action action) const;
+    void fitMenuBar(QWidget* view) const;
     // Takes every field's text as what the inspector showed; called after each filling.
     void rememberShownTexts();
     void showInspectionView(QWidget* view, const QString& title);
@@ -170,6 +171,8 @@ private:
     QWidget* controlView_ = nullptr;
     QWidget* dialogView_ = nullptr;
     QWidget* currentView_ = nullptr;
+    // The width the panel's menu bar needs to show every menu; no view is narrower.
+    int menuBarWidth_ = 0;
     ZPObjectRef inspectedObject_;
     // Every text field with the action that commits it.
     std::vector<std::pair<QLineEdit*, Action>> fields_;

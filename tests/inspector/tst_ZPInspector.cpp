@@ -900,7 +900,10 @@ void tst_ZPInspector::switchesViewsWithSizesAndTitles() {
 void tst_ZPInspector::leavesRoomForAMenuBar() {
     ZPInspector inspector;
     auto* menuBar = new QMenuBar;
-    menuBar->addMenu("&File")->addAction("Open…");
+    // Menus wider together than any view, as the editor's are with a larger font.
+    for (const char* title :
+         {"&File", "&Edit", "&View", "&Arrange", "&Window", "&Help", "&Tools", "&Settings"})
+        menuBar->addMenu(title)->addAction("Open…");
     inspector.setPanelMenuBar(menuBar);
     QWidget* panel = inspector.panel();
     QCOMPARE(menuBar->parentWidget(), panel);
@@ -908,12 +911,17 @@ void tst_ZPInspector::leavesRoomForAMenuBar() {
     QWidget* none = inspector.noneInspectionView();
     QCOMPARE(panel->height(), menuBar->height() + none->height());
     QCOMPARE(none->y(), menuBar->height());
+    QVERIFY(panel->width() >= menuBar->sizeHint().width());
 
     inspector.setInspectedObject(makeFramedControl(0, 0, 10, 10));
     QWidget* view = inspector.controlInspectionView();
     QCOMPARE(panel->height(), menuBar->height() + view->height());
     QCOMPARE(panel->width(), view->width());
     QCOMPARE(view->pos(), QPoint(0, menuBar->height()));
+    // Every menu shows: none is left behind the overflow button.
+    QVERIFY(panel->width() >= menuBar->sizeHint().width());
+    inspector.setInspectedObject(makeDocument({}));
+    QVERIFY(panel->width() >= menuBar->sizeHint().width());
 }
 
 void tst_ZPInspector::loadsViewsLazilyAndBuildsTheTypeMenuOnce() {
