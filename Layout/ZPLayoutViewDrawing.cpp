@@ -3,7 +3,6 @@
 // looking at every registered object.
 #include "ZPLayoutView.h"
 
-#include "ZPLayoutUtilities.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <QMetaObject>

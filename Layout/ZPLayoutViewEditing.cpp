@@ -2,7 +2,6 @@
 // moving, resizing, nudging and deleting, and the translation of Qt's events.
 #include "ZPLayoutView.h"
 
-#include "ZPLayoutUtilities.h"
 #include "ZPLayoutViewDelegate.h"
 #include "ZPNotificationCenter.h"
 
