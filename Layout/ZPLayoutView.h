@@ -1,8 +1,8 @@
 // A canvas for rectangular objects whose frames its delegate owns. It keeps a
 // registry of the objects it shows (each filed in a grid that answers clicks and
-// painting), an ordered selection, draws the objects
-// through its delegate with selection marks over them, and lets the user select, move,
-// resize and delete objects with the mouse and the keyboard.
+// painting), an ordered selection, draws the objects through its delegate with
+// selection marks over them, and lets the user select, move, resize and delete objects
+// with the mouse and the keyboard.
 #pragma once
 
 #include "ZPEvent.h"
