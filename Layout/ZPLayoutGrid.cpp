@@ -27,73 +27,27 @@ bool finite(float value) {
 
 } // namespace
 
-size_t ZPLayoutGrid::Level::slotOf(uint64_t key) const {
-    // Fibonacci hashing; neighbouring cells land far apart.
-    return size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & (table.size() - 1);
-}
-
 uint32_t ZPLayoutGrid::Level::find(uint64_t key) const {
-    if (used == 0)
-        return noCell;
-    for (size_t i = slotOf(key);; i = (i + 1) & (table.size() - 1)) {
-        if (table[i].key == key)
-            return table[i].number;
-        if (table[i].key == emptyKey)
-            return noCell;
-    }
-}
-
-void ZPLayoutGrid::Level::grow() {
-    std::vector<Slot> old(table.empty() ? 16 : 2 * table.size());
-    old.swap(table);
-    for (const Slot& slot : old) {
-        if (slot.key == emptyKey)
-            continue;
-        size_t i = slotOf(slot.key);
-        while (table[i].key != emptyKey)
-            i = (i + 1) & (table.size() - 1);
-        table[i] = slot;
-    }
+    const uint32_t* number = table.find(key);
+    return number != nullptr ? *number : noCell;
 }
 
 uint32_t ZPLayoutGrid::Level::findOrAdd(uint64_t key) {
-    // At most half full, so that probes stay short.
-    if (2 * (used + 1) > table.size())
-        grow();
-    size_t i = slotOf(key);
-    for (; table[i].key != emptyKey; i = (i + 1) & (table.size() - 1))
-        if (table[i].key == key)
-            return table[i].number;
-    uint32_t number;
-    if (!freeNumbers.empty()) {
-        number = freeNumbers.back();
-        freeNumbers.pop_back();
-    } else {
+    return table.findOrAdd(key, [this] {
+        if (!freeNumbers.empty()) {
+            const uint32_t number = freeNumbers.back();
+            freeNumbers.pop_back();
+            return number;
+        }
         cells.emplace_back();
-        number = uint32_t(cells.size() - 1);
-    }
-    table[i] = {key, number};
-    ++used;
-    return number;
+        return uint32_t(cells.size() - 1);
+    });
 }
 
 void ZPLayoutGrid::Level::erase(uint64_t key) {
-    const size_t mask = table.size() - 1;
-    size_t i = slotOf(key);
-    while (table[i].key != key)
-        i = (i + 1) & mask;
-    freeNumbers.push_back(table[i].number);
-    // Entries after the hole that would no longer be found past it move into it.
-    for (size_t j = (i + 1) & mask; table[j].key != emptyKey; j = (j + 1) & mask) {
-        const size_t home = slotOf(table[j].key);
-        const bool movable = i <= j ? (home <= i || home > j) : (home <= i && home > j);
-        if (movable) {
-            table[i] = table[j];
-            i = j;
-        }
-    }
-    table[i] = Slot();
-    --used;
+    uint32_t number = 0;
+    if (table.erase(key, number))
+        freeNumbers.push_back(number);
 }
 
 ZPLayoutGrid::ZPLayoutGrid() = default;
@@ -265,7 +219,7 @@ void ZPLayoutGrid::remove(ZPLayoutGridItem* item) {
 void ZPLayoutGrid::itemsAtPoint(ZPPoint point, std::vector<ZPLayoutGridItem*>& found) const {
     for (int l = 0; l < levelCount; ++l) {
         const Level& level = levels_[l];
-        if (level.used == 0)
+        if (level.table.size() == 0)
             continue;
         const uint32_t number =
             level.find(key(cellCoordinate(point.x, l), cellCoordinate(point.y, l)));
@@ -307,23 +261,21 @@ void ZPLayoutGrid::itemsInRect(const ZPRect& area, std::vector<ZPLayoutGridItem*
     }
     for (int l = 0; l < levelCount; ++l) {
         const Level& level = levels_[l];
-        if (level.used == 0)
+        if (level.table.size() == 0)
             continue;
         const int32_t firstX = cellCoordinate(area.x, l);
         const int32_t firstY = cellCoordinate(area.y, l);
         const int32_t lastX = cellCoordinate(ZPMaxX(area), l);
         const int32_t lastY = cellCoordinate(ZPMaxY(area), l);
         const double covered = (double(lastX) - firstX + 1) * (double(lastY) - firstY + 1);
-        if (covered > double(level.used)) {
+        if (covered > double(level.table.size())) {
             // Fewer cells in use than under the area: visit those in use.
-            for (const Level::Slot& slot : level.table) {
-                if (slot.key == Level::emptyKey)
-                    continue;
-                const auto x = int32_t(int64_t(slot.key >> 32) - (int64_t(1) << 30));
-                const auto y = int32_t(int64_t(slot.key & 0xffffffffu) - (int64_t(1) << 30));
+            level.table.forEach([&](uint64_t cellKey, uint32_t number) {
+                const auto x = int32_t(int64_t(cellKey >> 32) - (int64_t(1) << 30));
+                const auto y = int32_t(int64_t(cellKey & 0xffffffffu) - (int64_t(1) << 30));
                 if (x >= firstX && x <= lastX && y >= firstY && y <= lastY)
-                    collectFromCell(level.cells[slot.number], area, found);
-            }
+                    collectFromCell(level.cells[number], area, found);
+            });
             continue;
         }
         for (int32_t y = firstY; y <= lastY; ++y) {

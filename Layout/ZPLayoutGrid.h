@@ -10,6 +10,7 @@
 // an item keeps it alive, in place, until it is removed.
 #pragma once
 
+#include "ZPFlatTable.h"
 #include "ZPGeometry.h"
 
 #include <cstddef>
@@ -69,27 +70,17 @@ private:
     using Cell = std::vector<ZPLayoutGridItem*>;
     static constexpr uint32_t noCell = UINT32_MAX;
 
-    // One level's cells, numbered; a flat table (open addressing, linear probing) finds
-    // a cell's number from its coordinates, and the numbers of emptied cells are reused.
+    // One level's cells, numbered; a flat table finds a cell's number from its
+    // coordinates, and the numbers of emptied cells are reused.
     struct Level {
-        struct Slot {
-            uint64_t key = emptyKey;
-            uint32_t number = 0;
-        };
-        static constexpr uint64_t emptyKey = UINT64_MAX;
-        std::vector<Slot> table;
+        ZPFlatTable<uint64_t, uint32_t, UINT64_MAX> table;
         std::vector<Cell> cells;
         std::vector<uint32_t> freeNumbers;
-        size_t used = 0; // cells in the table
 
         uint32_t find(uint64_t key) const;
         uint32_t findOrAdd(uint64_t key);
         // Takes an emptied cell out of the table.
         void erase(uint64_t key);
-
-    private:
-        size_t slotOf(uint64_t key) const;
-        void grow();
     };
 
     // Cells of the finest level are 16 units wide; each level doubles them, up to
