@@ -108,4 +108,13 @@ struct ZPScriptedDocumentController {
         auto d = controller.openDocumentWithContentsOfFile(path, false, &error);
         return dynamic_cast<ZPZervDialogEditorDocument*>(d.get());
     }
+
+    // Opens `bytes` from a file of their own, in a folder that outlives the documents.
+    ZPZervDialogEditorDocument* openBytes(const QByteArray& bytes) {
+        return open(ZPWriteTestFile(folder, QStringLiteral("d%1.zerv").arg(++written), bytes));
+    }
+
+private:
+    QTemporaryDir folder;
+    int written = 0;
 };

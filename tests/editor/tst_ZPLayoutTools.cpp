@@ -76,13 +76,10 @@ class tst_ZPLayoutTools : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
     std::unique_ptr<ZPScriptedDocumentController> documents;
-    int files = 0;
 
     ZPZervDialogEditorDocument* openFile(const QByteArray& bytes) {
-        return documents->open(
-            ZPWriteTestFile(dir, QStringLiteral("d%1.zerv").arg(++files), bytes));
+        return documents->openBytes(bytes);
     }
 
 private slots:
