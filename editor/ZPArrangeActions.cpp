@@ -83,24 +83,15 @@ void ZPZervDialogEditorApplicationController::makeViewActions() {
             settings.setGridStep(step);
     });
 
-    const auto zoom = [this](const QString& text, const QList<QKeySequence>& keys,
-                             void (ZPZervDialogEditorDocument::*command)()) {
-        auto* action = new QAction(text, this);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
-                (d->*command)();
-        });
-        return action;
-    };
-    zoomIn_ = zoom(tr("Zoom &In"),
-                   {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-                   &ZPZervDialogEditorDocument::zoomIn);
-    zoomOut_ = zoom(tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                    &ZPZervDialogEditorDocument::zoomOut);
-    actualSize_ = zoom(tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                       &ZPZervDialogEditorDocument::zoomToActualSize);
-    zoomToFit_ = zoom(tr("Zoom to &Fit"), {}, &ZPZervDialogEditorDocument::zoomToFit);
+    zoomIn_ = makeDocumentAction(
+        tr("Zoom &In"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        &ZPZervDialogEditorDocument::zoomIn);
+    zoomOut_ = makeDocumentAction(tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                                  &ZPZervDialogEditorDocument::zoomOut);
+    actualSize_ = makeDocumentAction(tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                                     &ZPZervDialogEditorDocument::zoomToActualSize);
+    zoomToFit_ = makeDocumentAction(tr("Zoom to &Fit"), {}, &ZPZervDialogEditorDocument::zoomToFit);
 
     for (const ZPArrangement a : kArrangements) {
         auto* action = new QAction(ZPArrangementIcon(a), ZPArrangementName(a), this);

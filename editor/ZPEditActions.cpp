@@ -30,17 +30,19 @@ QList<QKeySequence> keys(QKeySequence::StandardKey standard, const QList<QKeySeq
 
 } // namespace
 
+QAction* ZPZervDialogEditorApplicationController::makeDocumentAction(
+    const QString& text, const QList<QKeySequence>& shortcuts,
+    void (ZPZervDialogEditorDocument::*command)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(shortcuts);
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
+            (d->*command)();
+    });
+    return action;
+}
+
 void ZPZervDialogEditorApplicationController::makeEditActions() {
-    const auto make = [this](const QString& text, const QList<QKeySequence>& shortcuts,
-                             void (ZPZervDialogEditorDocument::*command)()) {
-        auto* action = new QAction(text, this);
-        action->setShortcuts(shortcuts);
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
-                (d->*command)();
-        });
-        return action;
-    };
     undo_ = new QAction(tr("&Undo"), this);
     undo_->setShortcuts(keys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
     connect(undo_, &QAction::triggered, this, [this] {
@@ -54,25 +56,29 @@ void ZPZervDialogEditorApplicationController::makeEditActions() {
         if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
             d->undoStack()->redo();
     });
-    cut_ = make(tr("Cu&t"), keys(QKeySequence::Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)}),
-                &ZPZervDialogEditorDocument::cut);
+    cut_ = makeDocumentAction(tr("Cu&t"),
+                              keys(QKeySequence::Cut, {QKeySequence(Qt::CTRL | Qt::Key_X)}),
+                              &ZPZervDialogEditorDocument::cut);
     copy_ = new QAction(tr("&Copy"), this);
     copy_->setShortcuts(keys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}));
     connect(copy_, &QAction::triggered, this, [this] {
         if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
             d->copy();
     });
-    paste_ = make(tr("&Paste"), keys(QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)}),
-                  &ZPZervDialogEditorDocument::paste);
-    duplicate_ = make(tr("Dup&licate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                      &ZPZervDialogEditorDocument::duplicate);
-    delete_ = make(tr("&Delete"), keys(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete)}),
-                   &ZPZervDialogEditorDocument::deleteSelection);
-    selectAll_ =
-        make(tr("Select &All"), keys(QKeySequence::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}),
-             &ZPZervDialogEditorDocument::selectAll);
-    newControl_ = make(tr("&New Control"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
-                       &ZPZervDialogEditorDocument::newControl);
+    paste_ = makeDocumentAction(tr("&Paste"),
+                                keys(QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)}),
+                                &ZPZervDialogEditorDocument::paste);
+    duplicate_ = makeDocumentAction(tr("Dup&licate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                    &ZPZervDialogEditorDocument::duplicate);
+    delete_ = makeDocumentAction(tr("&Delete"),
+                                 keys(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete)}),
+                                 &ZPZervDialogEditorDocument::deleteSelection);
+    selectAll_ = makeDocumentAction(
+        tr("Select &All"), keys(QKeySequence::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}),
+        &ZPZervDialogEditorDocument::selectAll);
+    newControl_ =
+        makeDocumentAction(tr("&New Control"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+                           &ZPZervDialogEditorDocument::newControl);
 }
 
 void ZPZervDialogEditorApplicationController::watchDocument(ZPDocument* document) {

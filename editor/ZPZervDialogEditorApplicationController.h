@@ -5,6 +5,8 @@
 
 #include "ZPArrange.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -16,6 +18,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class ZPDocument;
+class ZPZervDialogEditorDocument;
 
 class ZPZervDialogEditorApplicationController : public QObject {
     Q_OBJECT
@@ -65,6 +68,9 @@ public:
 private:
     void makeActions();
     void makeEditActions();
+    // An action that runs `command` on the current dialog document, if there is one.
+    QAction* makeDocumentAction(const QString& text, const QList<QKeySequence>& shortcuts,
+                                void (ZPZervDialogEditorDocument::*command)());
     void makeViewActions();
     void updateActions();
     void updateEditActions();
