@@ -17,10 +17,14 @@ ZPZervDialogEditorDocument* dialogDocument(ZPDocument* document) {
     return dynamic_cast<ZPZervDialogEditorDocument*>(document);
 }
 
-// The platform's keys for a standard command, and `extra` where the platform has none of
-// them (a plain X11 session may map Redo to nothing).
-QList<QKeySequence> keys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra) {
+// The platform's keys for a standard command, less those `taken` by another command of
+// ours, and `extra` where the platform has none of them (a plain X11 session may map Redo
+// to nothing). A key two actions share triggers neither.
+QList<QKeySequence> keys(QKeySequence::StandardKey standard, const QList<QKeySequence>& extra,
+                         const QList<QKeySequence>& taken = {}) {
     QList<QKeySequence> list = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : taken)
+        list.removeAll(key);
     for (const QKeySequence& key : extra) {
         if (!list.contains(key))
             list << key;
@@ -68,11 +72,13 @@ void ZPZervDialogEditorApplicationController::makeEditActions() {
     paste_ = makeDocumentAction(tr("&Paste"),
                                 keys(QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)}),
                                 &ZPZervDialogEditorDocument::paste);
-    duplicate_ = makeDocumentAction(tr("Dup&licate"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+    const QKeySequence duplicateKey(Qt::CTRL | Qt::Key_D);
+    duplicate_ = makeDocumentAction(tr("Dup&licate"), {duplicateKey},
                                     &ZPZervDialogEditorDocument::duplicate);
-    delete_ = makeDocumentAction(tr("&Delete"),
-                                 keys(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete)}),
-                                 &ZPZervDialogEditorDocument::deleteSelection);
+    // X11's Delete keys include Ctrl+D (delete forward), which is Duplicate here.
+    delete_ = makeDocumentAction(
+        tr("&Delete"), keys(QKeySequence::Delete, {QKeySequence(Qt::Key_Delete)}, {duplicateKey}),
+        &ZPZervDialogEditorDocument::deleteSelection);
     selectAll_ = makeDocumentAction(
         tr("Select &All"), keys(QKeySequence::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}),
         &ZPZervDialogEditorDocument::selectAll);

@@ -248,6 +248,26 @@ private slots:
         }
     }
 
+    // A key that two actions share triggers neither (Qt reports it as ambiguous).
+    void shortcutsAreUniqueAcrossTheMenuBar() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));
+        QHash<QString, QString> taken;
+        for (QMenu* menu : menusOf(bar.get())) {
+            for (QAction* a : menu->actions()) {
+                for (const QKeySequence& key : a->shortcuts()) {
+                    const QString text = key.toString();
+                    QVERIFY2(!taken.contains(text) || taken.value(text) == a->text(),
+                             qPrintable(QStringLiteral("%1 and %2 share %3")
+                                            .arg(taken.value(text), a->text(), text)));
+                    taken.insert(text, a->text());
+                }
+            }
+        }
+        QVERIFY(taken.contains(QStringLiteral("Ctrl+D")));
+    }
+
     // The dialogs' first filter shows the example files and not their JSON sources.
     void fileDialogsShowDialogTagFilesFirst() {
         ZPZervDialogEditorApplicationController controller;
