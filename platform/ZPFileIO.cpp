@@ -5,11 +5,14 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,22 +103,80 @@ QByteArray folderOf(const QByteArray& path) {
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
+// The temporary file of a save says what it is and whose it is: "<name>.saving-<pid>-
+// <random>.tmp". A save killed halfway leaves one behind, and the pid tells a later save
+// whether the saver is gone.
+const QByteArray kTemporaryInfix = ".saving-";
+const QByteArray kTemporarySuffix = ".tmp";
+
+QByteArray baseNameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The pid in the name of a temporary file of `base`, or 0 when `name` is not one.
+pid_t saverOf(const QByteArray& name, const QByteArray& base) {
+    const QByteArray prefix = base + kTemporaryInfix;
+    if (!name.startsWith(prefix) || !name.endsWith(kTemporarySuffix))
+        return 0;
+    const QByteArray middle =
+        name.mid(prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size());
+    const qsizetype dash = middle.indexOf('-');
+    if (dash <= 0 || dash == middle.size() - 1)
+        return 0;
+    for (const char c : middle.mid(dash + 1)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return 0;
+    }
+    bool ok = false;
+    const long pid = middle.left(dash).toLong(&ok);
+    return ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+// Removes the temporary files of earlier saves of `target` whose process is gone. Only
+// regular files are removed: anything else of that name is not ours.
+void removeStaleTemporaryFiles(const QByteArray& target) {
+    const QByteArray folder = folderOf(target);
+    const QByteArray base = baseNameOf(target);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        const pid_t saver = saverOf(name, base);
+        if (saver > 0 && ::kill(saver, 0) != 0 && errno == ESRCH)
+            stale << name;
+    }
+    ::closedir(dir);
+    for (const QByteArray& name : stale) {
+        const QByteArray path = folder + '/' + name;
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.constData());
+    }
+}
+
 // Replaces the regular file `target` (or makes it, when `old` is null) by renaming a
 // finished temporary file beside it over it.
 bool replaceFile(const QByteArray& target, const struct stat* old, const QByteArray& data,
-                 QString* error) {
+                 ZPFileAccess access, QString* error) {
     // The folder would allow the rename, but a file its owner made read-only stays so.
     if (old && ::access(target.constData(), W_OK) != 0) {
         fail(error, QStringLiteral("The file cannot be written"), errno);
         return false;
     }
+    removeStaleTemporaryFiles(target);
+    const bool ownerOnly = access == ZPFileAccess::OwnerOnly;
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + '.' +
-                    QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36);
-        // 0666 less the umask, as any new file gets.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary = target + kTemporaryInfix + QByteArray::number(qint64(::getpid())) + '-' +
+                    QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 36) +
+                    kTemporarySuffix;
+        // 0666 less the umask, as any new file gets; a private file is never more than 0600,
+        // not even for a moment.
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    ownerOnly ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -131,7 +192,11 @@ bool replaceFile(const QByteArray& target, const struct stat* old, const QByteAr
         ::unlink(temporary.constData());
         return false;
     };
-    if (old) {
+    if (ownerOnly) {
+        // Whatever the umask: readable and writable by its owner, by no one else.
+        if (::fchmod(fd, 0600) != 0)
+            return abandon(QStringLiteral("Could not make the new file private"), errno);
+    } else if (old) {
         // Only the superuser may give a file to someone else; a group the saver belongs to
         // may be kept by anyone. Otherwise the new file is the saver's, as any new file is.
         if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
@@ -250,7 +315,8 @@ bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
     return true;
 }
 
-bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error,
+                           ZPFileAccess access) {
     const QByteArray name = ZPEncodeFileName(path);
     struct stat link;
     if (::lstat(name.constData(), &link) != 0) {
@@ -258,7 +324,7 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
             fail(error, QStringLiteral("Could not look at the file"), errno);
             return false;
         }
-        return replaceFile(name, nullptr, data, error);
+        return replaceFile(name, nullptr, data, access, error);
     }
     struct stat target;
     if (::stat(name.constData(), &target) != 0) {
@@ -274,7 +340,7 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
     }
     if (S_ISREG(target.st_mode)) {
         if (!S_ISLNK(link.st_mode))
-            return replaceFile(name, &target, data, error);
+            return replaceFile(name, &target, data, access, error);
         // Through a link: the file it leads to is replaced, and the link stays.
         char* resolved = ::realpath(name.constData(), nullptr);
         if (!resolved) {
@@ -283,7 +349,7 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
         }
         const QByteArray real(resolved);
         std::free(resolved);
-        return replaceFile(real, &target, data, error);
+        return replaceFile(real, &target, data, access, error);
     }
     if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode))
         return writeThrough(name, target, data, error);

@@ -23,14 +23,24 @@ ZPFileSizeLimit ZPTagFileSizeLimit();
 bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
                      const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
 
+// Who may read the file that a write makes.
+enum class ZPFileAccess {
+    // The old file's permission bits (see below); a new file's follow the umask.
+    AsBefore,
+    // 0600 whatever the umask or the old file (a user's unsaved work).
+    OwnerOnly,
+};
+
 // Writes `data` to `path`. A regular file (or a link to one), or a path where nothing
-// is yet, is replaced all at once: a temporary file beside it, every write checked,
-// then a rename; the new file keeps the old one's permission bits (not setuid, setgid
-// or sticky) and, where the system allows, its owner and group. A pipe or a character
-// device (a terminal, /dev/stdout, /dev/null) is written through, since that is where
-// a user sends the bytes; anything else (a folder, a block device, a socket, a link
-// that leads nowhere or in a loop) is refused and left alone.
-bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error);
+// is yet, is replaced all at once: a temporary file beside it ("<name>.saving-<pid>-
+// <random>.tmp"), every write checked, then a rename; such a file left by a save whose
+// process is gone is removed. The new file keeps the old one's permission bits (not
+// setuid, setgid or sticky) and, where the system allows, its owner and group. A pipe or
+// a character device (a terminal, /dev/stdout, /dev/null) is written through, since that
+// is where a user sends the bytes; anything else (a folder, a block device, a socket, a
+// link that leads nowhere or in a loop) is refused and left alone.
+bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString* error,
+                           ZPFileAccess access = ZPFileAccess::AsBefore);
 
 // Programs that save ignore SIGXFSZ: a write beyond a file size limit then fails as a
 // short write that is reported, instead of killing the program with its unsaved work.

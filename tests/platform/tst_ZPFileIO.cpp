@@ -1,11 +1,13 @@
 // Reading and writing whole files: names that are not UTF-8, reading what a file holds,
-// what a save does to each kind of target, the permission bits it keeps, and a save
-// beyond a file size limit that fails instead of killing the program.
+// what a save does to each kind of target, the permission bits it keeps, a save beyond a
+// file size limit that fails instead of killing the program, and the temporary files
+// that killed saves leave.
 #include "ZPFileIO.h"
 #include "ZPFileName.h"
 #include "ZPFileStamp.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,8 +94,11 @@ mode_t modeOf(const QByteArray& name) {
 
 // Runs `body` in a child process and answers how it ended: its exit status, or minus
 // the signal that killed it.
+pid_t lastChild = 0;
+
 template <typename Body> int inChild(Body body) {
     const pid_t pid = ::fork();
+    lastChild = pid;
     if (pid == 0)
         ::_exit(body());
     int status = 0;
@@ -391,6 +396,30 @@ private slots:
         QCOMPARE(int(modeOf(name)), 0640);
     }
 
+    void aPrivateFileIsTheOwnersOnly_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before"); // 0: no file yet
+        QTest::newRow("new, umask 022") << 022 << 0;
+        QTest::newRow("new, umask 000") << 0 << 0;
+        QTest::newRow("new, umask 277") << 0277 << 0;
+        QTest::newRow("replacing 0644") << 022 << 0644;
+    }
+    void aPrivateFileIsTheOwnersOnly() {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        const QByteArray name = folder() + "/private";
+        if (before)
+            QVERIFY(writeBytes(name, "old", mode_t(before)));
+        const mode_t previous = ::umask(mode_t(mask));
+        QString error;
+        const bool ok =
+            ZPWriteFileAtomically(QString::fromUtf8(name), "new", &error, ZPFileAccess::OwnerOnly);
+        ::umask(previous);
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(int(modeOf(name)), 0600);
+        QCOMPARE(readBytes(name), QByteArray("new"));
+    }
+
     void aReadOnlyFileIsNotReplaced() {
         // The folder would let anyone replace it; its mode says no. Root may write anything,
         // so the save runs as nobody.
@@ -448,8 +477,64 @@ private slots:
         });
         QCOMPARE(ended, status);
         QCOMPARE(readBytes(name), QByteArray("old"));
-        if (ignored) // a killed process leaves its temporary file
-            QCOMPARE(entriesOf(folder()), QList<QByteArray>{"target"});
+        if (!ignored) {
+            // The killed save left its temporary file, named for what it is; the next save
+            // of the file removes it.
+            const QList<QByteArray> left = entriesOf(folder());
+            QCOMPARE(left.size(), 2);
+            QVERIFY2(QRegularExpression(QStringLiteral("^target\\.saving-[0-9]+-[0-9a-z]+\\.tmp$"))
+                         .match(QString::fromUtf8(left[1]))
+                         .hasMatch(),
+                     left[1].constData());
+            QString error;
+            QVERIFY2(ZPWriteFileAtomically(QString::fromUtf8(name), "new", &error),
+                     qPrintable(error));
+        }
+        QCOMPARE(entriesOf(folder()), QList<QByteArray>{"target"});
+    }
+
+    void staleTemporaryFiles_data() {
+        QTest::addColumn<QByteArray>("entry"); // "%dead" stands for a pid whose process is gone
+        QTest::addColumn<char>("kind");        // 'f' file, 'l' link to a file, 'd' folder
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a save's whose process is gone")
+            << QByteArray("target.saving-%dead-k3x9.tmp") << 'f' << false;
+        QTest::newRow("a running save's")
+            << QByteArray("target.saving-%self-k3x9.tmp") << 'f' << true;
+        QTest::newRow("another file's") << QByteArray("other.saving-%dead-k3x9.tmp") << 'f' << true;
+        QTest::newRow("a name of the user's")
+            << QByteArray("target.saving-notes.tmp") << 'f' << true;
+        QTest::newRow("not a number") << QByteArray("target.saving-1x-k3x9.tmp") << 'f' << true;
+        QTest::newRow("a link named like ours")
+            << QByteArray("target.saving-%dead-k3x9.tmp") << 'l' << true;
+        QTest::newRow("a folder named like ours")
+            << QByteArray("target.saving-%dead-k3x9.tmp") << 'd' << true;
+    }
+    void staleTemporaryFiles() {
+        QFETCH(QByteArray, entry);
+        QFETCH(char, kind);
+        QFETCH(bool, kept);
+        const int dead = inChild([] { return 0; }); // reaped: its pid names no process
+        QCOMPARE(dead, 0);
+        entry.replace("%dead", QByteArray::number(lastChild));
+        entry.replace("%self", QByteArray::number(qint64(::getpid())));
+        const QByteArray here = folder();
+        const QByteArray path = here + '/' + entry, aside = here + "/aside";
+        QVERIFY(writeBytes(here + "/target", "old"));
+        if (kind == 'f') {
+            QVERIFY(writeBytes(path, "left"));
+        } else if (kind == 'l') {
+            QVERIFY(writeBytes(aside, "the user's"));
+            QVERIFY(::symlink("aside", path.constData()) == 0);
+        } else {
+            QVERIFY(::mkdir(path.constData(), 0755) == 0);
+        }
+        QString error;
+        QVERIFY2(ZPWriteFileAtomically(QString::fromUtf8(here + "/target"), "new", &error),
+                 qPrintable(error));
+        QCOMPARE(kindOf(path), kept ? kind : '-');
+        if (kind == 'l')
+            QCOMPARE(readBytes(aside), QByteArray("the user's"));
     }
 
     void stampsTellContentsApart() {
@@ -465,6 +550,31 @@ private slots:
         QVERIFY(!ZPFileStamp::ofFile(path).exists);
         QVERIFY(::mkdir(name.constData(), 0755) == 0);
         QCOMPARE(ZPFileStamp::ofFile(path), (ZPFileStamp{true, QByteArray()}));
+    }
+
+    // A stamp is kept in recovery copies and compared in a later session: the same
+    // contents give the same digest in every process.
+    void stampsAreTheSameInEverySession_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("digest"); // in hex
+        QTest::newRow("empty") << QByteArray()
+                               << QByteArray("0000000000000000ea2eaba4f166a09c24a4c9a45d466a41");
+        QTest::newRow("less than a word")
+            << QByteArray("one") << QByteArray("0300000000000000518326f53cdd54a363a7efa00130b410");
+        QTest::newRow("a word and a tail")
+            << QByteArray("0123456789")
+            << QByteArray("0a00000000000000b5ed0bd6a0cebd9b2f8f23a0fa04af0b");
+        QTest::newRow("two words")
+            << QByteArray("ABCDEFGHabcdefgh")
+            << QByteArray("1000000000000000fe31291994f233f6ae7c829d9d103cb9");
+        QTest::newRow("the words swapped")
+            << QByteArray("abcdefghABCDEFGH")
+            << QByteArray("1000000000000000ddd52e9faca942aaab70b8d041427fd2");
+    }
+    void stampsAreTheSameInEverySession() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, digest);
+        QCOMPARE(ZPFileStamp::ofContents(contents).digest.toHex(), digest);
     }
 
 private:
