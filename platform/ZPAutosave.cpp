@@ -3,18 +3,13 @@
 #include "ZPDocument.h"
 #include "ZPDocumentController.h"
 #include "ZPFileIO.h"
+#include "ZPFileName.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
 #include <QLockFile>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
@@ -26,35 +21,36 @@ namespace {
 const char* const kLockName = "session.lock";
 const char* const kCopySuffix = ".recovery";
 
-QByteArray copyText(const QString& fileName, const QByteArray& contents) {
-    QJsonObject o;
-    o.insert(QStringLiteral("file"), fileName);
-    o.insert(QStringLiteral("saved"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-    o.insert(QStringLiteral("data"), QString::fromLatin1(contents.toBase64()));
-    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+// The names the editor gives: a session folder is a UUID, a copy a number.
+bool isSessionFolderName(const QString& name) {
+    return QUuid::fromString(name).toString(QUuid::WithoutBraces) == name;
 }
 
-// Reads a copy written by copyText(); false for anything else.
-bool readCopy(const QString& path, ZPAutosave::Copy& copy, QByteArray* contents) {
-    QByteArray text;
-    if (!ZPReadWholeFile(path, text, nullptr))
+bool isCopyName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,9}\\.recovery$"));
+    return pattern.match(name).hasMatch();
+}
+
+// The copies in a session folder: regular files of the editor's names. Links, devices
+// and anything else are not listed.
+QStringList copiesIn(const QDir& folder) {
+    QStringList copies;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
+        if (isCopyName(name))
+            copies << folder.filePath(name);
+    }
+    return copies;
+}
+
+// Readable and writable by the user alone, whatever the umask made it. A link is not
+// followed: a folder it leads to is not the editor's to change.
+bool makePrivate(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isSymLink() || !info.isDir())
         return false;
-    const QJsonObject o = QJsonDocument::fromJson(text).object();
-    const QJsonValue file = o.value(QLatin1String("file"));
-    const QJsonValue data = o.value(QLatin1String("data"));
-    if (!file.isString() || !data.isString())
-        return false;
-    const auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return false;
-    copy.path = path;
-    copy.fileName = file.toString();
-    copy.saved =
-        QDateTime::fromString(o.value(QLatin1String("saved")).toString(), Qt::ISODateWithMs);
-    if (contents)
-        *contents = *decoded;
-    return true;
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 std::unique_ptr<QLockFile> makeLock(const QString& folder) {
@@ -75,40 +71,15 @@ ZPAutosave::ZPAutosave(QObject* parent) : QObject(parent), timer_(new QTimer(thi
     connect(&documents, &ZPDocumentController::documentsChanged, this,
             &ZPAutosave::documentsChanged);
     documentsChanged();
-
-    askToRecover = [](const Copy& copy) {
-        const QString name =
-            copy.fileName.isEmpty() ? tr("Untitled") : QFileInfo(copy.fileName).fileName();
-        QMessageBox box(
-            QMessageBox::Question, QApplication::applicationDisplayName(),
-            tr("“%1” has changes that were not saved when the editor last ended.").arg(name));
-        box.setInformativeText(
-            tr("Recover opens them as unsaved changes of %1 (copied %2); the file itself "
-               "stays as it is until you save. Decide Later asks again at the next start.")
-                .arg(copy.fileName.isEmpty() ? name : copy.fileName,
-                     QLocale().toString(copy.saved.toLocalTime(), QLocale::ShortFormat)));
-        QPushButton* recover = box.addButton(tr("Recover"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-        QPushButton* later = box.addButton(tr("Decide Later"), QMessageBox::RejectRole);
-        box.setDefaultButton(recover);
-        box.setEscapeButton(later);
-        box.exec();
-        if (box.clickedButton() == recover)
-            return RecoveryAnswer::Recover;
-        return box.clickedButton() == discard ? RecoveryAnswer::Discard
-                                              : RecoveryAnswer::DecideLater;
-    };
-    presentError = [](const QString& message, const QString& reason) {
-        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message);
-        box.setInformativeText(reason);
-        box.exec();
-    };
+    installDefaultHooks();
 }
 
 ZPAutosave::~ZPAutosave() {
+    std::vector<const ZPDocument*> all;
     for (const auto& [document, kept] : kept_)
-        QFile::remove(kept.path);
-    kept_.clear();
+        all.push_back(document);
+    for (const ZPDocument* document : all)
+        forget(document);
     if (sessionLock_) {
         sessionLock_->unlock();
         removeEmptySessionFolder(sessionFolder_);
@@ -129,10 +100,19 @@ void ZPAutosave::setInterval(int milliseconds) {
 bool ZPAutosave::ensureSessionFolder() {
     if (sessionLock_)
         return true;
-    const QString folder =
-        QDir(recoveryFolder()).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!QDir().mkpath(folder))
+    const QString root = recoveryFolder();
+    if (!QDir().mkpath(root))
         return false;
+    // Made by an earlier version, or by mkpath under the umask. One that cannot be made
+    // private (a link put there, a folder of another user's) still holds private folders.
+    makePrivate(root);
+    const QString folder = QDir(root).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!QDir().mkdir(folder))
+        return false;
+    if (!makePrivate(folder)) {
+        QDir().rmdir(folder);
+        return false;
+    }
     auto lock = makeLock(folder);
     if (!lock->tryLock(0)) {
         QDir().rmdir(folder);
@@ -145,34 +125,49 @@ bool ZPAutosave::ensureSessionFolder() {
 
 void ZPAutosave::saveNow() {
     for (const auto& document : ZPDocumentController::sharedDocumentController().documents()) {
-        if (!document->isDocumentEdited()) {
+        if (!document->isDocumentEdited())
             forget(document.get());
-            continue;
-        }
-        QByteArray contents;
-        if (!document->dataOfType(contents, nullptr) || !ensureSessionFolder())
-            continue;
-        auto it = kept_.find(document.get());
-        if (it != kept_.end() && it->second.contents == contents)
-            continue;
-        if (it == kept_.end()) {
-            const QString path =
-                QDir(sessionFolder_)
-                    .filePath(QString::number(nextCopy_++) + QLatin1String(kCopySuffix));
-            // Saved or reverted: the copy has served its purpose.
-            const ZPDocument* key = document.get();
-            const auto connection = connect(document.get(), &ZPDocument::documentEditedChanged,
-                                            this, [this, key](bool edited) {
-                                                if (!edited)
-                                                    forget(key);
-                                            });
-            it = kept_.emplace(document.get(), Kept{path, QByteArray(), connection}).first;
-        }
-        // A copy that cannot be written now is tried again at the next tick.
-        if (ZPWriteFileAtomically(it->second.path, copyText(document->fileName(), contents),
-                                  nullptr))
-            it->second.contents = contents;
+        else
+            writeCopy(document.get());
     }
+}
+
+bool ZPAutosave::writeCopy(ZPDocument* document, const QString& replacing) {
+    QByteArray contents;
+    if (!document->dataOfType(contents, nullptr) || !ensureSessionFolder())
+        return false;
+    auto it = kept_.find(document);
+    if (it != kept_.end() && it->second.contents == contents && it->second.replaces.isEmpty())
+        return true;
+    if (it == kept_.end()) {
+        const QString path =
+            QDir(sessionFolder_)
+                .filePath(QString::number(nextCopy_++) + QLatin1String(kCopySuffix));
+        // Saved or reverted: the copy has served its purpose.
+        const auto connection = connect(document, &ZPDocument::documentEditedChanged, this,
+                                        [this, document](bool edited) {
+                                            if (!edited)
+                                                forget(document);
+                                        });
+        it = kept_.emplace(document, Kept{path, QByteArray(), connection, QString()}).first;
+    }
+    if (!replacing.isEmpty())
+        it->second.replaces = replacing;
+    // The name of the file as an absolute path: a relative one would name another file
+    // when the next session runs from another folder.
+    const QString fileName = ZPAbsoluteFileName(document->fileName());
+    // A copy that cannot be written now is tried again at the next tick.
+    if (!ZPWriteFileAtomically(it->second.path,
+                               ZPRecoveryCopyText(fileName, document->fileStamp(), contents),
+                               nullptr, ZPFileAccess::OwnerOnly))
+        return false;
+    it->second.contents = contents;
+    if (!it->second.replaces.isEmpty()) {
+        Copy replaced;
+        replaced.path = std::exchange(it->second.replaces, QString());
+        discard(replaced);
+    }
+    return true;
 }
 
 void ZPAutosave::forget(const ZPDocument* document) {
@@ -181,7 +176,12 @@ void ZPAutosave::forget(const ZPDocument* document) {
         return;
     QFile::remove(it->second.path);
     disconnect(it->second.savedOrReverted);
+    Copy replaced;
+    replaced.path = it->second.replaces;
     kept_.erase(it);
+    // Saved, reverted or closed: the recovered work is settled, its old copy too.
+    if (!replaced.path.isEmpty())
+        discard(replaced);
 }
 
 void ZPAutosave::documentsChanged() {
@@ -201,9 +201,12 @@ void ZPAutosave::documentsChanged() {
 std::vector<ZPAutosave::Copy> ZPAutosave::recoverableCopies() {
     std::vector<Copy> copies;
     const QDir root(recoveryFolder());
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    // Without links: a link to a folder would make the editor lock, read and remove files
+    // that are not its own.
+    for (const QString& name :
+         root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         const QString folder = root.filePath(name);
-        if (folder == sessionFolder_)
+        if (folder == sessionFolder_ || !isSessionFolderName(name))
             continue;
         bool claimed = false;
         for (const auto& lock : claimed_)
@@ -214,11 +217,9 @@ std::vector<ZPAutosave::Copy> ZPAutosave::recoverableCopies() {
                 continue; // a session that is still running
             claimed_.push_back(std::move(lock));
         }
-        const QDir dir(folder);
-        for (const QString& file :
-             dir.entryList({QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files)) {
+        for (const QString& path : copiesIn(QDir(folder))) {
             Copy copy;
-            if (readCopy(dir.filePath(file), copy, nullptr))
+            if (ZPReadRecoveryCopy(path, copy, nullptr))
                 copies.push_back(copy);
         }
     }
@@ -230,15 +231,23 @@ std::vector<ZPAutosave::Copy> ZPAutosave::recoverableCopies() {
 bool ZPAutosave::recover(const Copy& copy, QString* error) {
     Copy read;
     QByteArray contents;
-    if (!readCopy(copy.path, read, &contents)) {
+    if (!ZPReadRecoveryCopy(copy.path, read, &contents)) {
         if (error)
             *error = tr("The recovered copy cannot be read.");
         return false;
     }
-    if (!ZPDocumentController::sharedDocumentController().openDocumentWithData(read.fileName,
-                                                                               contents, error))
+    const std::shared_ptr<ZPDocument> document =
+        ZPDocumentController::sharedDocumentController().openDocumentWithData(read.fileName,
+                                                                              contents, error);
+    if (!document)
         return false;
-    discard(copy);
+    // The changes are of the file as it was then: when it changed since, saving asks
+    // before it replaces that, as for a file changed while open.
+    if (!read.fileName.isEmpty())
+        document->setFileStamp(read.fileStamp);
+    // The old copy goes only once this session has one of its own: a crash at any moment
+    // leaves one of them.
+    writeCopy(document.get(), copy.path);
     return true;
 }
 
@@ -248,17 +257,17 @@ void ZPAutosave::discard(const Copy& copy) {
 }
 
 void ZPAutosave::removeEmptySessionFolder(const QString& folder) {
-    QDir dir(folder);
-    if (!dir.entryList({QStringLiteral("*") + QLatin1String(kCopySuffix)}, QDir::Files).isEmpty())
+    if (!copiesIn(QDir(folder)).isEmpty())
         return;
-    // The claim on an ended session goes with its folder.
+    // The claim on an ended session goes with its folder; releasing it removes its lock.
     claimed_.erase(std::remove_if(claimed_.begin(), claimed_.end(),
                                   [&folder](const auto& lock) {
                                       return QFileInfo(lock->fileName()).absolutePath() == folder;
                                   }),
                    claimed_.end());
+    // Only an empty folder goes: whatever else is in it is not the editor's to remove.
     if (folder != sessionFolder_ || !sessionLock_ || !sessionLock_->isLocked())
-        dir.removeRecursively();
+        QDir().rmdir(folder);
 }
 
 void ZPAutosave::offerRecovery() {

@@ -8,11 +8,15 @@
 //
 // Copies live under QStandardPaths::AppDataLocation, in "recovery/<session>/", with a
 // lock file that marks the session as running: only copies of sessions whose lock is
-// stale (its process is gone) are offered.
+// stale (its process is gone) are offered. They hold a user's work, so the folders are
+// 0700 and the copies 0600 whatever the umask. The area is walked without following
+// links, and only what the editor wrote there (copies, locks) is ever removed: anything
+// else, a link above all, is left alone.
 #pragma once
 
+#include "ZPRecoveryCopy.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -31,11 +35,7 @@ public:
     static constexpr int kIntervalMilliseconds = 60 * 1000;
 
     // A copy left by an earlier session.
-    struct Copy {
-        QString path;     // the copy itself
-        QString fileName; // the file whose unsaved changes it holds
-        QDateTime saved;  // when it was written
-    };
+    using Copy = ZPRecoveryCopy;
     enum class RecoveryAnswer { Recover, Discard, DecideLater };
 
     // Watches the shared document controller's documents from now on.
@@ -55,7 +55,9 @@ public:
     // The copies of sessions that ended without cleaning up, oldest first. The sessions
     // are claimed, so that no other running session offers the same copies.
     std::vector<Copy> recoverableCopies();
-    // Opens the copy as unsaved changes of its file; the copy goes once that worked.
+    // Opens the copy as unsaved changes of its file; the copy goes once this session has
+    // copied them, so that a crash at any moment leaves one. When the file changed since
+    // the copy was made, the first save asks before it replaces it.
     bool recover(const Copy& copy, QString* error);
     void discard(const Copy& copy);
     // Asks about each recoverable copy and does what the user answers.
@@ -66,12 +68,20 @@ public:
     std::function<void(const QString& message, const QString& reason)> presentError;
 
 private:
+    void installDefaultHooks();
     struct Kept {
         QString path;
         QByteArray contents; // as last copied
         QMetaObject::Connection savedOrReverted;
+        // An ended session's copy of the same work (recovered), which goes once this one
+        // is written.
+        QString replaces;
     };
     bool ensureSessionFolder();
+    // Copies the document's contents when they changed since its last copy; answers
+    // whether its copy is now up to date. `replacing`: an ended session's copy of the same
+    // work, removed once this copy is written.
+    bool writeCopy(ZPDocument* document, const QString& replacing = QString());
     void forget(const ZPDocument* document);
     void documentsChanged();
     void removeEmptySessionFolder(const QString& folder);

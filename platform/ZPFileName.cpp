@@ -2,7 +2,9 @@
 
 #include "ZPTextEncoding.h"
 
+#include <cstdlib>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -71,4 +73,20 @@ QStringList ZPFileNamesOfOperands(int argc, const char* const* argv, const QStri
         }
     }
     return names;
+}
+
+QString ZPAbsoluteFileName(const QString& name) {
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        return name;
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd)
+        return name; // the working folder is gone: nothing names the file better
+    const QString folder = ZPDecodeFileName(QByteArray(cwd));
+    std::free(cwd);
+    QStringList parts;
+    for (const QString& part : (folder + QLatin1Char('/') + name).split(QLatin1Char('/'))) {
+        if (!part.isEmpty() && part != QLatin1String("."))
+            parts << part;
+    }
+    return QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }

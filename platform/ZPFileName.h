@@ -11,6 +11,11 @@
 QString ZPDecodeFileName(const QByteArray& bytes);
 QByteArray ZPEncodeFileName(const QString& name);
 
+// `name` with the working folder before it when it is relative, so that it still names
+// the same file after the folder changes (another process, a later session). "." parts
+// go; ".." parts stay, since a link before one decides where it leads.
+QString ZPAbsoluteFileName(const QString& name);
+
 // The operands a command-line parser found in argv[1..argc-1], which Qt decoded with
 // loss, as ZPDecodeFileName decodes the same arguments: matched to argv in order.
 QStringList ZPFileNamesOfOperands(int argc, const char* const* argv, const QStringList& operands);
