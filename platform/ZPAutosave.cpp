@@ -70,6 +70,8 @@ ZPAutosave::ZPAutosave(QObject* parent) : QObject(parent), timer_(new QTimer(thi
     ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
     connect(&documents, &ZPDocumentController::documentsChanged, this,
             &ZPAutosave::documentsChanged);
+    connect(&documents, &ZPDocumentController::documentsAboutToBeDiscarded, this,
+            &ZPAutosave::keepUndecidedWork);
     documentsChanged();
     installDefaultHooks();
 }
@@ -196,6 +198,19 @@ void ZPAutosave::documentsChanged() {
     }
     for (const ZPDocument* document : closed)
         forget(document);
+}
+
+void ZPAutosave::keepUndecidedWork() {
+    // The documents go without the user having saved or dropped their changes (the desktop
+    // session ends and gives no leave to ask): their copies stay, up to date, for the next
+    // start to offer, instead of going with the documents.
+    for (const auto& document : ZPDocumentController::sharedDocumentController().documents()) {
+        if (!document->isDocumentEdited() || !writeCopy(document.get()))
+            continue;
+        const auto it = kept_.find(document.get());
+        disconnect(it->second.savedOrReverted);
+        kept_.erase(it);
+    }
 }
 
 std::vector<ZPAutosave::Copy> ZPAutosave::recoverableCopies() {

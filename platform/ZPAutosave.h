@@ -40,7 +40,8 @@ public:
 
     // Watches the shared document controller's documents from now on.
     explicit ZPAutosave(QObject* parent = nullptr);
-    // A clean end: removes every copy this session wrote.
+    // A clean end: removes every copy this session wrote, except those of documents the
+    // session dropped without asking (see keepUndecidedWork).
     ~ZPAutosave() override;
 
     static QString recoveryFolder();
@@ -84,6 +85,7 @@ private:
     bool writeCopy(ZPDocument* document, const QString& replacing = QString());
     void forget(const ZPDocument* document);
     void documentsChanged();
+    void keepUndecidedWork();
     void removeEmptySessionFolder(const QString& folder);
 
     QTimer* timer_ = nullptr;

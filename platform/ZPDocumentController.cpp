@@ -275,6 +275,8 @@ bool ZPDocumentController::closeAllDocumentsForSessionEnd(bool mayAsk) {
 }
 
 void ZPDocumentController::discardAllDocuments() {
+    if (!documents_.empty())
+        emit documentsAboutToBeDiscarded();
     std::vector<std::shared_ptr<ZPDocument>> all;
     all.swap(documents_);
     for (auto& d : all) {

@@ -108,6 +108,9 @@ public:
 
 signals:
     void documentsChanged();
+    // discardAllDocuments() is about to drop the open documents without asking: whatever
+    // unsaved work they hold was never decided on (a session ending without leave to ask).
+    void documentsAboutToBeDiscarded();
     void recentDocumentsChanged();
 
 private:

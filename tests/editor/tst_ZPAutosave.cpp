@@ -140,6 +140,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(ZPAutosave::recoveryFolder()));
     }
 
+    // A desktop session that ends without leave to ask drops the documents unasked: their
+    // unsaved work stays to be offered at the next start, and the saved one leaves nothing.
+    void workDroppedUnaskedIsKept() {
+        ZPScriptedDocumentController documents;
+        auto* edited = documents.open(ZPWriteTestFile(dir, "unasked.zerv", original));
+        QVERIFY(documents.open(ZPWriteTestFile(dir, "clean.zerv", original)));
+        QVERIFY(edited);
+        {
+            ZPAutosave autosave;
+            edited->newControl(); // after the last tick: never copied before the end
+            QVERIFY(documents.controller.closeAllDocumentsForSessionEnd(false));
+            documents.controller.discardAllDocuments(); // as on aboutToQuit
+            QVERIFY(documents.controller.documents().empty());
+        }
+        ZPAutosave next;
+        const std::vector<ZPAutosave::Copy> copies = next.recoverableCopies();
+        QCOMPARE(copies.size(), size_t(1));
+        QCOMPARE(QFileInfo(copies[0].fileName).fileName(), QStringLiteral("unasked.zerv"));
+        QVERIFY(next.recover(copies[0], nullptr));
+        auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(
+            documents.controller.documents().front().get());
+        QVERIFY(d);
+        QCOMPARE(d->controlCount(), 2);
+    }
+
     void aRunningSessionsCopiesAreNotOffered() {
         ZPScriptedDocumentController documents;
         auto* d = documents.open(ZPWriteTestFile(dir, "running.zerv", original));
