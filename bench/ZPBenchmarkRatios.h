@@ -23,12 +23,14 @@ struct ZPBenchmarkRatio {
 
 namespace ZPBenchmarkRatios {
 
-// CPU time of the calling thread, in seconds. Benchmarks that time only part of each
-// iteration measure it with this and report it as manual time, instead of pausing the
-// timers, whose system calls weigh more than small work does.
-inline double threadSeconds() {
+// CPU time of the whole process, every thread of it, in seconds: Qt hands work to other
+// threads (the X connection's reader, image conversion), and a user waits for all of it.
+// Benchmarks that time only part of each iteration measure it with this and report it as
+// manual time, instead of pausing the timers, whose system calls weigh more than small
+// work does.
+inline double cpuSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 

@@ -5,6 +5,7 @@
 // scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare
 // window of the dialog's size, the editor's contents window holding an empty canvas, a
 // repaint of the canvas, and the same work on the 1 000-control file.
+#include "ZPBenchmarkDisplay.h"
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkWidgets.h"
@@ -132,12 +133,12 @@ template <typename MakeWindow>
 void showBare(benchmark::State& state, MakeWindow makeWindow, size_t* bytes = nullptr) {
     for (auto _ : state) {
         const size_t before = heapBytes();
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         QWidget* canvas = nullptr;
         std::unique_ptr<QWidget> window = makeWindow(canvas);
         window->show();
         waitForPaint(canvas);
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         if (bytes != nullptr)
             *bytes = heapBytes() - before;
         window.reset();
@@ -178,10 +179,10 @@ void BM_Open(benchmark::State& state) {
     double bytesPerControl = 0.0;
     for (auto _ : state) {
         const size_t before = heapBytes();
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         ZPZervDialogEditorDocument* document = open(state.range(0));
         waitForPaint(document->layoutView());
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         bytesPerControl =
             (double(heapBytes() - before) - double(bareWindowBytes)) / double(state.range(0));
         closeAll();
@@ -208,9 +209,9 @@ ZPZervDialogEditorDocument* document(int64_t count) {
 void BM_Repaint(benchmark::State& state) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
     for (auto _ : state) {
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         d->layoutView()->repaint();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
 }
 
@@ -219,21 +220,21 @@ void BM_SelectAll(benchmark::State& state) {
     for (auto _ : state) {
         d->editLayer()->setSelection({});
         ZPSettle();
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         d->selectAll();
         ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
 }
 
 void BM_SelectAllDelete(benchmark::State& state) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
     for (auto _ : state) {
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         d->selectAll();
         d->deleteSelection();
         ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         if (!d->controls().empty())
             state.SkipWithError("not every control was deleted");
         d->undoStack()->undo();
@@ -247,10 +248,10 @@ void BM_UndoDelete(benchmark::State& state) {
         d->selectAll();
         d->deleteSelection();
         ZPSettle();
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         d->undoStack()->undo();
         ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         if (d->controls().size() != size_t(state.range(0)))
             state.SkipWithError("the undo did not bring every control back");
     }
@@ -266,10 +267,10 @@ void BM_DeleteThousand(benchmark::State& state) {
             chosen.push_back(d->controls()[i].get());
         d->editLayer()->setSelection(chosen);
         ZPSettle();
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         d->deleteSelection();
         ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         d->undoStack()->undo();
         ZPSettle();
     }
@@ -309,10 +310,10 @@ void BM_DragStep(benchmark::State& state) {
     for (auto _ : state) {
         // Back and forth, so the layout stays the same.
         const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         ZPSendMouse(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
         ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
     ZPSendMouse(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     ZPSettle();
@@ -376,8 +377,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ZPBenchmarkDisplay display;
     QApplication application(argc, argv);
     standardMessages = qInstallMessageHandler(quietPlatform);
     const int result = ZPBenchmarkRatios::run(

@@ -3,6 +3,7 @@
 // registering a file's controls, clicks on controls and on empty space, a drag step of
 // many selected controls on a shown window, and a full repaint. Frames are in file
 // order: as a file lists its controls, not sorted by position.
+#include "ZPBenchmarkDisplay.h"
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkWidgets.h"
@@ -192,9 +193,9 @@ void BM_ViewRegister(benchmark::State& state) {
             objects.push_back(std::make_shared<ZPObject>());
             delegate->frames[objects.back().get()] = frame;
         }
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         view->addObjects(objects);
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
 }
 
@@ -206,11 +207,11 @@ void BM_SceneRegister(benchmark::State& state) {
         std::vector<QGraphicsRectItem*> items;
         for (const ZPRect& frame : frames)
             items.push_back(new QGraphicsRectItem(ZPQRectFromRect(frame)));
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         for (QGraphicsRectItem* item : items)
             scene->addItem(item);
         benchmark::DoNotOptimize(scene->items(QPointF(1, 1)));
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
 }
 
@@ -357,8 +358,7 @@ BENCHMARK(BM_ViewFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ZPBenchmarkDisplay display;
     QApplication application(argc, argv);
     const std::string most = "/" + std::to_string(mostControls);
     std::vector<ZPBenchmarkRatio> ratios;

@@ -22,14 +22,14 @@ void fileWeb(benchmark::State& state, bool atOnce) {
             nodes.push_back(ZPLayoutNodeCreate(std::make_shared<ZPObject>()));
             ZPLayoutNodeSetFrame(nodes.back(), frame);
         }
-        const double start = ZPBenchmarkRatios::threadSeconds();
+        const double start = ZPBenchmarkRatios::cpuSeconds();
         if (atOnce) {
             ZPLayoutWebInsertNodes(nodes.data(), nodes.size(), web);
         } else {
             for (ZPLayoutNode* node : nodes)
                 ZPLayoutWebInsertNode(node, web);
         }
-        state.SetIterationTime(ZPBenchmarkRatios::threadSeconds() - start);
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         for (ZPLayoutNode* node : nodes) {
             ZPLayoutWebRemoveNode(node, web);
             ZPLayoutNodeDestroy(node);
