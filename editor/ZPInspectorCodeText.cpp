@@ -43,6 +43,11 @@ bool ZPIsCodeNumberText(const QString& text) {
     return true;
 }
 
+bool ZPIsWholeCodeText(const QString& text) {
+    // Characters, not UTF-16 units: one beyond the BMP is one character the encoding lacks.
+    return text.toUcs4().size() == 4 || ZPIsCodeNumberText(text);
+}
+
 bool ZPCodeFromText(const QString& text, uint32_t& code, QString* badCharacter) {
     if (ZPIsCodeNumberText(text)) {
         code = text.mid(2).toUInt(nullptr, 16);

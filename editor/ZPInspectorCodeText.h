@@ -15,6 +15,11 @@ QString ZPCodeText(uint32_t code);
 // Whether `text` is a code's number as ZPCodeText writes it: "0x" and eight hex digits.
 bool ZPIsCodeNumberText(const QString& text);
 
+// Whether `text` has the shape a typed code must have: exactly four characters, or a
+// code's number. Shorter text would be padded with zero bytes, so a typo such as "but"
+// would be stored as a code that is no word.
+bool ZPIsWholeCodeText(const QString& text);
+
 // The code of a text: its first four characters in the 8-bit encoding, most significant
 // first, zero bytes after the last one ("abcdef" gives 'abcd', "ab" gives 'a','b',0,0).
 // Answers false, with the offending character in `badCharacter`, when one of those four
