@@ -12,6 +12,9 @@
 // its number, "0x0061ff00", which reads back as the same code.
 QString ZPCodeText(uint32_t code);
 
+// The code's number: "0x" and eight hex digits, "0x0061ff00".
+QString ZPCodeNumberText(uint32_t code);
+
 // Whether `text` is a code's number as ZPCodeText writes it: "0x" and eight hex digits.
 bool ZPIsCodeNumberText(const QString& text);
 

@@ -75,8 +75,11 @@ void ZPInspector::showTypeInPopup(uint32_t tag) {
     QComboBox* popup = controlUi_->tagPopup;
     const int index = popup->findData(QVariant::fromValue<uint>(tag));
     // A type the menu does not list selects no item; the pop-up then shows the code
-    // itself rather than nothing.
-    popup->setPlaceholderText(index < 0 ? ZPCodeText(tag) : QString());
+    // itself rather than nothing, as its number when it has no text (code 0).
+    const QString code = ZPCodeText(tag);
+    popup->setPlaceholderText(index >= 0       ? QString()
+                              : code.isEmpty() ? ZPCodeNumberText(tag)
+                                               : code);
     popup->setCurrentIndex(index);
 }
 

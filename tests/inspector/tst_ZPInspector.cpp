@@ -122,6 +122,9 @@ void tst_ZPInspector::fillsControlView_data() {
     QTest::newRow("unlisted code with a zero byte shows its number")
         << uint(0x00706963) << 0 << 0 << 0 << 0 << 0 << "" << false << "0x00706963"
         << "0x00706963" << false;
+    QTest::newRow("type 0 shows its number in the pop-up")
+        << 0u << 0 << 0 << 0 << 0 << 0 << "" << false << "0x00000000"
+        << "" << false;
 }
 
 void tst_ZPInspector::fillsControlView() {
