@@ -115,6 +115,8 @@ private:
     void loadControlView();
     void loadDialogView();
     void buildTypeMenu();
+    // Selects the menu item of a type, or none with the code shown in its place.
+    void showTypeInPopup(uint32_t tag);
     void connectField(QLineEdit* field, Action action);
     // Whether a field that `action` reads holds text other than what it showed.
     bool typedDiffers(Action action) const;

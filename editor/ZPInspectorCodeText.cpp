@@ -5,8 +5,6 @@
 
 #include <QList>
 
-#include <cctype>
-
 namespace {
 
 QString plainText(uint32_t code) {
@@ -30,17 +28,29 @@ QString ZPCodeText(uint32_t code) {
     uint32_t back = 0;
     if (!hasControlCharacter(text) && ZPCodeFromText(text, back) && back == code)
         return text;
+    return ZPCodeNumberText(code);
+}
+
+QString ZPCodeNumberText(uint32_t code) {
     return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0'));
 }
 
 bool ZPIsCodeNumberText(const QString& text) {
     if (text.size() != 10 || !text.startsWith(QLatin1String("0x")))
         return false;
+    // Compared as characters: isxdigit() is undefined for the negative char that
+    // toLatin1() gives a character above 127.
     for (qsizetype i = 2; i < text.size(); ++i) {
-        if (!isxdigit(text[i].toLatin1()))
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
             return false;
     }
     return true;
+}
+
+bool ZPIsWholeCodeText(const QString& text) {
+    // Characters, not UTF-16 units: one beyond the BMP is one character the encoding lacks.
+    return text.toUcs4().size() == 4 || ZPIsCodeNumberText(text);
 }
 
 bool ZPCodeFromText(const QString& text, uint32_t& code, QString* badCharacter) {

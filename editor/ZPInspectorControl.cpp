@@ -71,10 +71,22 @@ void ZPInspector::buildTypeMenu() {
     popup->setCurrentIndex(-1);
 }
 
+void ZPInspector::showTypeInPopup(uint32_t tag) {
+    QComboBox* popup = controlUi_->tagPopup;
+    const int index = popup->findData(QVariant::fromValue<uint>(tag));
+    // A type the menu does not list selects no item; the pop-up then shows the code
+    // itself rather than nothing, as its number when it has no text (code 0).
+    const QString code = ZPCodeText(tag);
+    popup->setPlaceholderText(index >= 0       ? QString()
+                              : code.isEmpty() ? ZPCodeNumberText(tag)
+                                               : code);
+    popup->setCurrentIndex(index);
+}
+
 void ZPInspector::fillControlView(const ZPZervControl& control) {
     loadControlView();
     Ui::ControlInspector& ui = *controlUi_;
-    ui.tagPopup->setCurrentIndex(ui.tagPopup->findData(QVariant::fromValue<uint>(control.tag())));
+    showTypeInPopup(control.tag());
     ui.tagField->setText(ZPCodeText(control.tag()));
     ui.stringField->setText(text(control.string()));
     ui.pressedButton->setChecked(control.state() != 0);
@@ -113,9 +125,9 @@ void ZPInspector::setControlTag(QObject* sender) {
     uint32_t code = 0;
     QString bad;
     const QString typed = field->text();
-    if (typed.isEmpty() || (typed.size() > 4 && !ZPIsCodeNumberText(typed))) {
+    if (!ZPIsWholeCodeText(typed)) {
         refuse(controlUi_->controlMessage, field, ZPCodeText(control->tag()),
-               tr("A type code is one to four characters, or a number written as 0x and "
+               tr("A type code is exactly four characters, or a number written as 0x and "
                   "eight hex digits."));
         return;
     }
@@ -129,8 +141,7 @@ void ZPInspector::setControlTag(QObject* sender) {
     record.set_tag(code);
     const bool changed =
         editControl(*control, record, control->string(), tr("Change Type"), TypeField);
-    QComboBox* popup = controlUi_->tagPopup;
-    popup->setCurrentIndex(popup->findData(QVariant::fromValue<uint>(control->tag())));
+    showTypeInPopup(control->tag());
     if (changed)
         emit controlChanged(control, Type);
 }
@@ -146,6 +157,7 @@ void ZPInspector::setControlType(QObject* sender) {
     const bool changed =
         editControl(*control, record, control->string(), tr("Change Type"), TypeField);
     if (controlUi_) {
+        showTypeInPopup(control->tag());
         controlUi_->tagField->setText(ZPCodeText(control->tag()));
         controlUi_->controlMessage->clear();
     }

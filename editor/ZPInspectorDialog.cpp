@@ -56,9 +56,9 @@ void ZPInspector::fillDialogView(const ZPZervDialogDocument& document) {
 }
 
 void ZPInspector::fillDialogInfo(const ZPZervDialogDocument& document) {
-    // The version shown is always 1, whatever the file's records say.
+    // The header's version: 1 for a 'zerv' file, 2 for a 'zrv2' file.
     dialogUi_->dialog_info->setText(
-        tr("Version %1, %2 controls.").arg(1).arg(document.controlCount()));
+        tr("Version %1, %2 controls.").arg(document.header_version()).arg(document.controlCount()));
 }
 
 void ZPInspector::refreshDialogInfo() {
@@ -120,10 +120,11 @@ void ZPInspector::setTagSubgroup(QObject* sender) {
         return;
     uint32_t code = 0;
     QString bad;
-    if (field->text().size() > 4 && !ZPIsCodeNumberText(field->text())) {
+    // Empty clears the subgroup; any other code is whole.
+    if (!field->text().isEmpty() && !ZPIsWholeCodeText(field->text())) {
         refuse(dialogUi_->dialogMessage, field, ZPCodeText(document->subgroup()),
-               tr("A subgroup code is up to four characters, or a number written as 0x and "
-                  "eight hex digits."));
+               tr("A subgroup code is exactly four characters, or a number written as 0x and "
+                  "eight hex digits, or empty."));
         return;
     }
     if (!ZPCodeFromText(field->text(), code, &bad)) {

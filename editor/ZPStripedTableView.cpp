@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,51 @@ namespace ZPStripedTableView {
 const QColor& stripeColor() {
     static const QColor color = QColor::fromRgbF(237.0f / 255.0f, 242.0f / 255.0f, 1.0f, 1.0f);
     return color;
+}
+
+namespace {
+
+// Relative luminance and contrast ratio as the usual legibility guidelines define them;
+// 4.5 is their threshold for body text.
+constexpr double kLegibleContrast = 4.5;
+
+double luminance(const QColor& color) {
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor blend(const QColor& from, const QColor& to, double weight) {
+    const auto mix = [weight](double a, double b) { return a * weight + b * (1.0 - weight); };
+    return QColor::fromRgbF(float(mix(from.redF(), to.redF())),
+                            float(mix(from.greenF(), to.greenF())),
+                            float(mix(from.blueF(), to.blueF())));
+}
+
+} // namespace
+
+QColor stripeColorFor(const QPalette& palette) {
+    if (palette.color(QPalette::Window).lightnessF() >= 0.5)
+        return stripeColor();
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor alternate = palette.color(QPalette::AlternateBase);
+    if (alternate != base && contrast(text, alternate) >= kLegibleContrast)
+        return alternate;
+    // A little of the stripe's blue over the base; less if the text needs it.
+    for (const double weight : {0.15, 0.1, 0.05}) {
+        const QColor stripe = blend(stripeColor(), base, weight);
+        if (contrast(text, stripe) >= kLegibleContrast)
+            return stripe;
+    }
+    return base;
 }
 
 std::vector<ZPRect> stripeRects(float rowHeight, float spacing, const ZPRect& clip) {
@@ -97,8 +143,9 @@ protected:
                                        float(area.height()));
         QPainter painter(viewport);
         painter.setClipRect(area);
+        const QColor color = stripeColorFor(view->palette());
         for (const ZPRect& s : stripeRects(rowHeight, spacing, clip))
-            painter.fillRect(QRectF(s.x, s.y + top, s.width, s.height), stripeColor());
+            painter.fillRect(QRectF(s.x, s.y + top, s.width, s.height), color);
         return false; // the view paints its rows and selection over the stripes
     }
 };

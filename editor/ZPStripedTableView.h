@@ -8,6 +8,7 @@
 #include "ZPGeometry.h"
 
 #include <QColor>
+#include <QPalette>
 
 #include <vector>
 
@@ -20,6 +21,12 @@ void install(QApplication& application);
 
 // The stripe colour, made on first use and kept for the life of the process.
 const QColor& stripeColor();
+
+// The stripe colour for a view drawn with `palette`: stripeColor() under a light palette.
+// Under a dark one (its window colour is dark) the light stripe would leave light text
+// unreadable, so it is the palette's alternate base when the text stands out against
+// it, else the stripe blended towards the base as far as the text stays legible.
+QColor stripeColorFor(const QPalette& palette);
 
 // The stripes that meet `clip` (in the view's content coordinates, y growing downward)
 // for rows of `rowHeight` with `spacing` below each: odd rows only, each one stride

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -13,6 +14,17 @@ namespace {
 
 QStyle* styleOf(QWidget* view) {
     return view ? view->style() : QApplication::style();
+}
+
+QPalette paletteOf(QWidget* view) {
+    return view ? view->palette() : QApplication::palette();
+}
+
+// A flat square box: one line of the palette's dark colour around `fill` (if any), with
+// no rounding, gradient or shadow, whatever the style's own buttons and fields look like.
+void drawSquareBox(QPainter& painter, const QRect& box, const QPalette& palette,
+                   const QBrush* fill) {
+    qDrawPlainRect(&painter, box, palette.color(QPalette::Dark), 1, fill);
 }
 
 template <typename Option> void initOption(Option& option, const QRectF& frame, QWidget* view) {
@@ -26,7 +38,7 @@ template <typename Option> void initOption(Option& option, const QRectF& frame, 
 } // namespace
 
 void ZPCell::drawWithFrameInView(const QRectF& frame, QPainter& painter, QWidget* view) {
-    const QPalette palette = view ? view->palette() : QApplication::palette();
+    const QPalette palette = paletteOf(view);
     painter.save();
     painter.setClipRect(frame, Qt::IntersectClip);
     styleOf(view)->drawItemText(&painter, frame.toAlignedRect(),
@@ -36,6 +48,17 @@ void ZPCell::drawWithFrameInView(const QRectF& frame, QPainter& painter, QWidget
 }
 
 void ZPButtonCell::drawWithFrameInView(const QRectF& frame, QPainter& painter, QWidget* view) {
+    if (bezelStyle_ == kShadowlessSquareBezelStyle) {
+        // The title as it stands: an ampersand is a character here, not a mnemonic.
+        const QPalette palette = paletteOf(view);
+        painter.save();
+        painter.setClipRect(frame, Qt::IntersectClip);
+        drawSquareBox(painter, frame.toAlignedRect(), palette, &palette.button());
+        styleOf(view)->drawItemText(&painter, frame.toAlignedRect(), Qt::AlignCenter, palette, true,
+                                    title(), QPalette::ButtonText);
+        painter.restore();
+        return;
+    }
     QStyleOptionButton option;
     initOption(option, frame, view);
     option.state |= QStyle::State_Raised;
@@ -56,9 +79,14 @@ void ZPTextFieldCell::drawWithFrameInView(const QRectF& frame, QPainter& painter
     QStyle* style = styleOf(view);
     painter.save();
     painter.setClipRect(frame, Qt::IntersectClip);
-    if (drawsBackground_)
-        painter.fillRect(frame, option.palette.brush(QPalette::Base));
-    style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, view);
+    if (bezelStyle_ == kSquareBezelStyle) {
+        drawSquareBox(painter, option.rect, option.palette,
+                      drawsBackground_ ? &option.palette.base() : nullptr);
+    } else {
+        if (drawsBackground_)
+            painter.fillRect(frame, option.palette.brush(QPalette::Base));
+        style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, view);
+    }
     const QRect text =
         style->subElementRect(QStyle::SE_LineEditContents, &option, view).adjusted(2, 0, -2, 0);
     style->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, option.palette, true,

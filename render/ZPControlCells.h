@@ -26,7 +26,8 @@ private:
     QString stringValue_;
 };
 
-// A push button. Bezel style 6 is the square, shadowless bezel.
+// A push button. Bezel style 6 is the square, shadowless bezel: a flat square box in the
+// palette's colours, not the style's rounded, shaded button, which any other style gets.
 class ZPButtonCell : public ZPCell {
 public:
     static constexpr int kShadowlessSquareBezelStyle = 6;
@@ -42,7 +43,8 @@ private:
     int bezelStyle_ = 0;
 };
 
-// A one-line text field. Bezel style 0 is the square bezel.
+// A one-line text field. Bezel style 0 is the square bezel: a plain square line around
+// the field, not the style's rounded panel, which any other style gets.
 class ZPTextFieldCell : public ZPCell {
 public:
     static constexpr int kSquareBezelStyle = 0;

@@ -6,10 +6,39 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 Q_DECLARE_METATYPE(std::vector<float>)
+
+namespace {
+
+// The contrast ratio of two colours as legibility guidelines define it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette(const QColor& alternateBase) {
+    QPalette palette(QColor(53, 53, 53)); // a dark button and window
+    palette.setColor(QPalette::Base, QColor(35, 35, 35));
+    palette.setColor(QPalette::Text, QColor(220, 220, 220));
+    palette.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    palette.setColor(QPalette::AlternateBase, alternateBase);
+    return palette;
+}
+
+} // namespace
 
 class tst_ZPStripedTableView : public QObject {
     Q_OBJECT
@@ -102,6 +131,34 @@ private slots:
         const int h = view.visualRect(view.model()->index(0, 0)).height();
         QVERIFY(image.pixel(150, h + h / 2) != stripe());
         QCOMPARE(image.pixel(150, 3 * h + h / 2), stripe());
+    }
+
+    // A row's text stays legible on its stripe whatever the palette, the stripe still
+    // shows against the base, and a light palette keeps the light blue.
+    void rowTextIsLegibleOnTheStripe_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("lightBlue");
+        QTest::newRow("light") << qApp->style()->standardPalette() << true;
+        QTest::newRow("dark with a dark alternate base")
+            << darkPalette(QColor(60, 60, 60)) << false;
+        QTest::newRow("dark with a light alternate base")
+            << darkPalette(QColor(247, 247, 247)) << false;
+        QTest::newRow("dark with the base as alternate")
+            << darkPalette(QColor(35, 35, 35)) << false;
+    }
+    void rowTextIsLegibleOnTheStripe() {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, lightBlue);
+        QTreeView view;
+        view.setPalette(palette);
+        const QImage image = paint(view, 3);
+        const int h = view.visualRect(view.model()->index(0, 0)).height();
+        const QColor striped = image.pixelColor(150, h + h / 2);
+        const QColor plain = image.pixelColor(150, h / 2);
+        QCOMPARE(striped.rgb() == stripe(), lightBlue);
+        QVERIFY(striped != plain);
+        const double ratio = contrast(palette.color(QPalette::Text), striped);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     }
 
     // The hierarchy list is striped like every other tree, with no code of its own.

@@ -35,6 +35,11 @@ void choose(QComboBox* popup, int index) {
     emit popup->activated(index);
 }
 
+// What the type pop-up shows: its selected item, or the code in its place.
+QString shownType(const QComboBox* popup) {
+    return popup->currentIndex() < 0 ? popup->placeholderText() : popup->currentText();
+}
+
 QString fieldText(ZPInspector& inspector, const char* name) {
     return widget(inspector, name)->text();
 }
@@ -98,21 +103,28 @@ void tst_ZPInspector::fillsControlView_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("popupTitle");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("popupShows");
     QTest::addColumn<QString>("tagField");
     QTest::addColumn<bool>("pressed");
 
     QTest::newRow("button") << uint(ZPControlTypeButton) << 7 << 100 << 101 << 3 << 0 << "OK"
-                            << "Push Button"
+                            << true << "Push Button"
                             << "butt" << false;
     QTest::newRow("state 2 shows pressed, 16-bit extremes")
         << uint(ZPControlTypeStatic) << -1 << -32768 << 32767 << 65535 << 2
-        << QString::fromUtf8("Café") << "Static Text"
+        << QString::fromUtf8("Café") << true << "Static Text"
         << "stat" << true;
-    QTest::newRow("unknown type selects nothing")
-        << uint(ZPFourCharCode('z', 'z', 'z', 'z')) << -32768 << 0 << 0 << 0 << 1 << ""
-        << ""
-        << "zzzz" << true;
+    QTest::newRow("unlisted type shows its code")
+        << uint(ZPFourCharCode('i', 'c', 'o', 'n')) << -32768 << 0 << 0 << 0 << 1 << "" << false
+        << "icon"
+        << "icon" << true;
+    QTest::newRow("unlisted code with a zero byte shows its number")
+        << uint(0x00706963) << 0 << 0 << 0 << 0 << 0 << "" << false << "0x00706963"
+        << "0x00706963" << false;
+    QTest::newRow("type 0 shows its number in the pop-up")
+        << 0u << 0 << 0 << 0 << 0 << 0 << "" << false << "0x00000000"
+        << "" << false;
 }
 
 void tst_ZPInspector::fillsControlView() {
@@ -123,7 +135,8 @@ void tst_ZPInspector::fillsControlView() {
     QFETCH(int, flags);
     QFETCH(int, state);
     QFETCH(QString, text);
-    QFETCH(QString, popupTitle);
+    QFETCH(bool, listed);
+    QFETCH(QString, popupShows);
     QFETCH(QString, tagField);
     QFETCH(bool, pressed);
 
@@ -140,8 +153,8 @@ void tst_ZPInspector::fillsControlView() {
     ZPInspector inspector;
     inspector.setInspectedObject(makeControl(v));
     auto* popup = widget<QComboBox>(inspector, "tagPopup");
-    QCOMPARE(popup->currentIndex() < 0, popupTitle.isEmpty());
-    QCOMPARE(popup->currentText(), popupTitle);
+    QCOMPARE(popup->currentIndex() >= 0, listed);
+    QCOMPARE(shownType(popup), popupShows);
     QCOMPARE(fieldText(inspector, "tagField"), tagField);
     QCOMPARE(fieldText(inspector, "stringField"), text);
     QCOMPARE(widget<QCheckBox>(inspector, "pressedButton")->isChecked(), pressed);
@@ -168,7 +181,7 @@ void tst_ZPInspector::fillsDialogView_data() {
                           << "Version 1, 7 controls.";
     QTest::newRow("zrv2, subgroup ab")
         << 2u << "LongerName_0123456789" << uint(ZPFourCharCode('a', 'b', 0, 0)) << 0 << "ab"
-        << "Version 1, 0 controls.";
+        << "Version 2, 0 controls.";
     QTest::newRow("subgroup 0 is empty") << 1u << "" << 0u << 1 << ""
                                          << "Version 1, 1 controls.";
 }
@@ -341,24 +354,27 @@ void tst_ZPInspector::typePopupAndCodeField() {
     enter(field, "abcd");
     QCOMPARE(control->tag(), ZPFourCharCode('a', 'b', 'c', 'd'));
     QCOMPARE(popup->currentIndex(), -1);
-    enter(field, "ab");
-    QCOMPARE(control->tag(), uint32_t(0x61620000));
-    QCOMPARE(changes.count(), 4);
+    QCOMPARE(shownType(popup), QString("abcd"));
+    QCOMPARE(changes.count(), 3);
     // A code with a zero byte before others shows as its number, which reads back as the
     // same code: Return changes nothing.
     enter(field, "0x00616263");
     QCOMPARE(control->tag(), uint32_t(0x00616263));
     QCOMPARE(field->text(), QString("0x00616263"));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(changes.count(), 5);
-    // Too long, or empty: refused, not cut.
-    for (const char* refused : {"toolong", ""}) {
+    QCOMPARE(changes.count(), 4);
+    QCOMPARE(shownType(popup), QString("0x00616263"));
+    // Anything but four characters is refused, not cut or padded with zero bytes.
+    for (const char* refused : {"toolong", "", "ab", "but"}) {
         enter(field, refused);
         QCOMPARE(control->tag(), uint32_t(0x00616263));
         QCOMPARE(field->text(), QString("0x00616263"));
         QVERIFY(!widget<QLabel>(inspector, "controlMessage")->text().isEmpty());
     }
-    QCOMPARE(changes.count(), 5);
+    QCOMPARE(changes.count(), 4);
+    // Choosing a listed type again puts its title back in the pop-up.
+    choose(popup, edit);
+    QCOMPARE(shownType(popup), QString("Text Field"));
 }
 
 void tst_ZPInspector::subgroupAsFourCharacters_data() {
@@ -368,10 +384,13 @@ void tst_ZPInspector::subgroupAsFourCharacters_data() {
     QTest::newRow("too long is refused")
         << "abcdef" << uint(ZPFourCharCode('o', 'l', 'd', '!')) << "old!";
     QTest::newRow("a number") << "0x00006100" << uint(0x6100) << "0x00006100";
-    QTest::newRow("three") << "abc" << uint(0x61626300) << "abc";
-    QTest::newRow("empty") << "" << 0u << "";
-    QTest::newRow("8-bit") << QString::fromUtf8("ü!") << uint(0x9F210000)
-                           << QString::fromUtf8("ü!");
+    QTest::newRow("three is refused")
+        << "abc" << uint(ZPFourCharCode('o', 'l', 'd', '!')) << "old!";
+    QTest::newRow("one is refused") << "a" << uint(ZPFourCharCode('o', 'l', 'd', '!')) << "old!";
+    QTest::newRow("four") << "menu" << uint(ZPFourCharCode('m', 'e', 'n', 'u')) << "menu";
+    QTest::newRow("empty clears it") << "" << 0u << "";
+    QTest::newRow("8-bit") << QString::fromUtf8("ü!ab") << uint(0x9F216162)
+                           << QString::fromUtf8("ü!ab");
 }
 
 void tst_ZPInspector::subgroupAsFourCharacters() {
@@ -388,6 +407,9 @@ void tst_ZPInspector::subgroupAsFourCharacters() {
         enter(widget(inspector, "tag_subgroup"), typed);
         QCOMPARE(document->subgroup(), uint32_t(stored));
         QCOMPARE(fieldText(inspector, "tag_subgroup"), shown);
+        // Every refusal says why; every accepted code leaves the line empty.
+        QCOMPARE(widget<QLabel>(inspector, "dialogMessage")->text().isEmpty(),
+                 stored != v.subgroup);
     }
 }
 

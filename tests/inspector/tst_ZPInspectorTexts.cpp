@@ -14,6 +14,8 @@ private slots:
     void textToCode_data();
     void textToCode();
     void textToCodeRefusesWhatTheEncodingLacks();
+    void wholeCodeText_data();
+    void wholeCodeText();
     void definitions_data();
     void definitions();
     void bundledDefinitions();
@@ -72,6 +74,28 @@ void tst_ZPInspectorTexts::textToCodeRefusesWhatTheEncodingLacks() {
     // A character outside the basic plane is one character, not two halves.
     QVERIFY(!ZPCodeFromText(QString::fromUtf8("😀"), code, &bad));
     QCOMPARE(bad, QString::fromUtf8("😀"));
+}
+
+void tst_ZPInspectorTexts::wholeCodeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("four") << "butt" << true;
+    QTest::newRow("four 8-bit") << QString::fromUtf8("éabc") << true;
+    QTest::newRow("four with one beyond the basic plane") << QString::fromUtf8("abc😀") << true;
+    QTest::newRow("three") << "but" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("five") << "butts" << false;
+    QTest::newRow("a code's number") << "0x00616263" << true;
+    QTest::newRow("upper-case number") << "0x00ABCDEF" << true;
+    QTest::newRow("number one digit short") << "0x0061626" << false;
+    QTest::newRow("number with a non-digit") << "0x0061626g" << false;
+    QTest::newRow("number with letters above 127") << QString::fromUtf8("0xéééééééé") << false;
+}
+
+void tst_ZPInspectorTexts::wholeCodeText() {
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QCOMPARE(ZPIsWholeCodeText(text), whole);
 }
 
 void tst_ZPInspectorTexts::definitions_data() {

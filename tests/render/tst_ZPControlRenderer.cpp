@@ -123,6 +123,38 @@ private slots:
         QVERIFY(with != render(makeControl(ZPFourCharCode('x', 'x', 'x', 'x'), "Wxyz"), view));
     }
 
+    // A button (shadowless square bezel) and a text field (square bezel) are flat square
+    // boxes: the whole border, corners included, is one colour, the inside is one colour,
+    // and nothing is drawn outside, where a style's rounded, shaded panels would differ.
+    void buttonsAndTextFieldsAreSquareAndFlat_data() {
+        QTest::addColumn<uint32_t>("tag");
+        QTest::newRow("button") << ZPControlTypeButton;
+        QTest::newRow("text field") << ZPControlTypeEdit;
+        QTest::newRow("password field") << ZPControlTypePassword;
+    }
+    void buttonsAndTextFieldsAreSquareAndFlat() {
+        QFETCH(uint32_t, tag);
+        const QImage image = render(makeControl(tag, ""), view);
+        const QRect frame(10, 10, 100, 30);
+        const QRgb border = image.pixel(frame.topLeft());
+        const QRgb inside = image.pixel(frame.center());
+        QVERIFY(border != inside);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint p(x, y);
+                const QRgb expected = !frame.contains(p) ? qRgb(255, 255, 255)
+                                      : frame.adjusted(1, 1, -1, -1).contains(p) ? inside
+                                                                                 : border;
+                if (image.pixel(p) != expected)
+                    QFAIL(qPrintable(QString("pixel (%1, %2) is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(image.pixel(p), 0, 16)
+                                         .arg(expected, 0, 16)));
+            }
+        }
+    }
+
     // One cell serves every control; it is replaced only for a control that needs another
     // class, and the plain text cell must be exactly that class.
     void theSharedCellIsReplacedByClass() {
