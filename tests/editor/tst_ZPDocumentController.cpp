@@ -308,7 +308,8 @@ private slots:
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(name);
                 name->setText(QFileInfo(existing).fileName());
-                QMetaObject::invokeMethod(dialog, "accept"); // as Save does
+                // As Save does; queued, so that this timer can answer a question it asks.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });
         answer.start(20);
