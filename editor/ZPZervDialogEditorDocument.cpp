@@ -23,6 +23,8 @@ ZPZervDialogEditorDocument::ZPZervDialogEditorDocument()
         else if (!edited && !stack->isClean())
             stack->setClean();
     });
+    // Also when edited already: undoing back to the saved state must not clear the mark.
+    connect(this, &ZPDocument::editedUntilSaved, stack, &QUndoStack::resetClean);
 }
 
 ZPZervDialogEditorDocument::~ZPZervDialogEditorDocument() {
@@ -51,6 +53,10 @@ bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* e
     // New contents: no step of the history applies to them.
     editLayer_->reset();
     return true;
+}
+
+QString ZPZervDialogEditorDocument::fileExtension() const {
+    return header_version() == 2 ? QStringLiteral("zrv2") : QStringLiteral("zerv");
 }
 
 bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) const {

@@ -47,6 +47,8 @@ public:
     // Platform document.
     bool readFromData(const QByteArray& data, QString* error) override;
     bool dataOfType(QByteArray& data, QString* error) const override;
+    // "zrv2" for a 'zrv2' file, else "zerv".
+    QString fileExtension() const override;
     void makeWindowControllers() override;
     void close() override;
 

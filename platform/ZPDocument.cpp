@@ -42,6 +42,11 @@ void ZPDocument::setDocumentEdited(bool edited) {
     emit documentEditedChanged(edited);
 }
 
+void ZPDocument::markEditedUntilSaved() {
+    setDocumentEdited(true);
+    emit editedUntilSaved();
+}
+
 bool ZPDocument::readFromFile(const QString& path, QString* error) {
     QByteArray data;
     if (!ZPReadWholeFile(path, data, error))

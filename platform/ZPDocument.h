@@ -33,6 +33,9 @@ public:
 
     bool isDocumentEdited() const { return edited_; }
     void setDocumentEdited(bool edited);
+    // Marks the document edited by something no undo takes back (its file is gone): it
+    // stays edited, even if it was edited already, until it is saved or reverted.
+    void markEditedUntilSaved();
 
     // Reads the file and hands its bytes to readFromData(); the document keeps what it
     // had when this fails, and `error` says why.
@@ -45,6 +48,9 @@ public:
 
     virtual bool readFromData(const QByteArray& data, QString* error) = 0;
     virtual bool dataOfType(QByteArray& data, QString* error) const = 0;
+    // The extension, without its dot, that Save As gives a name typed without one; none
+    // by default.
+    virtual QString fileExtension() const { return QString(); }
 
     // Called once after the document was read, to make its windows.
     virtual void makeWindowControllers() = 0;
@@ -62,6 +68,8 @@ public:
 
 signals:
     void documentEditedChanged(bool edited);
+    // markEditedUntilSaved() was called: an undo history forgets its saved state.
+    void editedUntilSaved();
     void fileNameChanged(const QString& path);
     // A reload replaced the contents (revert): windows refresh from the model.
     void contentsReloaded();

@@ -23,6 +23,16 @@ QString canonical(const QString& path) {
 
 const char* const kRecentKey = "recentDocuments";
 
+// A name typed without an extension gets the document's, as a file dialog's default
+// suffix would: a name with a dot anywhere is kept as typed, and so is a folder (writing
+// to it fails, saying why).
+QString withExtension(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (extension.isEmpty() || info.fileName().contains(QLatin1Char('.')) || info.isDir())
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
 } // namespace
 
 ZPDocumentController& ZPDocumentController::sharedDocumentController() {
@@ -176,9 +186,10 @@ bool ZPDocumentController::saveDocumentAs(ZPDocument* document) {
     if (!document)
         return false;
     commitPendingEdits();
-    const QString path = chooseSaveFileName(document);
+    QString path = chooseSaveFileName(document);
     if (path.isEmpty())
         return false;
+    path = withExtension(path, document->fileExtension());
     const std::shared_ptr<ZPDocument> holder = documentForFileName(path);
     if (holder && holder.get() != document) {
         // Two documents on one file would overwrite each other's saves.
@@ -188,6 +199,10 @@ bool ZPDocumentController::saveDocumentAs(ZPDocument* document) {
                         "name."));
         return false;
     }
+    // Asked here, not by the file dialog: only now is the name final and allowed.
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) && !askToReplaceFile(document, path))
+        return false;
     if (!confirmOverwriting(document, path))
         return false;
     QString error;

@@ -2,7 +2,8 @@
 // saving, reverting and closing them, with the questions and error messages a user
 // expects. Each open file is watched: a change made by another program is offered for
 // reloading, or, with unsaved changes, told, and a save asks before it overwrites such a
-// change. The dialogs it shows are hooks that tests replace.
+// change; a file deleted or moved away is told, and its document then has unsaved
+// changes. The dialogs it shows are hooks that tests replace.
 #pragma once
 
 #include "ZPFileStamp.h"
@@ -74,7 +75,7 @@ public:
     // for; the file watcher calls it too.
     void checkFileOnDisk(ZPDocument* document);
     // Whether the document's file on disk is not what the document last read or wrote
-    // (a missing file is not a change: saving makes it again).
+    // (a missing file is not a change to ask about before saving: saving makes it again).
     static bool fileChangedOnDisk(const ZPDocument* document);
 
     QStringList recentDocumentFileNames() const;
@@ -93,7 +94,11 @@ public:
     std::function<SaveAnswer(ZPDocument*, const QString& action)> askToSave;
     std::function<void(const QString& message, const QString& reason)> presentError;
     std::function<QStringList()> chooseFilesToOpen;
+    // Save As: the name to save under, empty when cancelled.
     std::function<QString(ZPDocument*)> chooseSaveFileName;
+    // Save As onto a file that exists: whether to replace it. Asked only once the name is
+    // one the document may take, with its extension added.
+    std::function<bool(ZPDocument*, const QString& path)> askToReplaceFile;
     // Revert: whether to discard the unsaved changes.
     std::function<bool(ZPDocument*)> askToRevert;
     // Another program changed the file of a document without unsaved changes: whether
@@ -103,6 +108,13 @@ public:
     std::function<void(ZPDocument*)> tellFileChangedWhileEdited;
     // A save would overwrite another program's change: whether to save anyway.
     std::function<bool(ZPDocument*)> askToOverwriteChangedFile;
+    // The document's file was deleted or moved away; the document is marked edited already.
+    std::function<void(ZPDocument*)> tellFileDeleted;
+
+    // The Save As dialog that chooseSaveFileName shows by default. It does not ask about
+    // replacing a file: saveDocumentAs() asks, after it has refused a name it cannot take
+    // and added the extension.
+    static QString runSaveDialog(const QString& start, const QStringList& filters);
 
     static constexpr int kMaximumRecentDocuments = 10;
 

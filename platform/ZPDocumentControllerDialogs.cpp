@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,6 +26,12 @@ bool ask(const QString& text, const QString& informative, const QString& action,
 }
 
 } // namespace
+
+QString ZPDocumentController::runSaveDialog(const QString& start, const QStringList& filters) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save As"), start,
+                                        filters.join(QStringLiteral(";;")), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
 
 void ZPDocumentController::installDefaultHooks() {
     askToSave = [](ZPDocument* document, const QString& action) {
@@ -54,9 +61,14 @@ void ZPDocumentController::installDefaultHooks() {
                                              fileTypeFilters.join(QStringLiteral(";;")));
     };
     chooseSaveFileName = [this](ZPDocument* document) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save As"),
-                                            document->fileName(),
-                                            fileTypeFilters.join(QStringLiteral(";;")));
+        return runSaveDialog(document->fileName(), fileTypeFilters);
+    };
+    askToReplaceFile = [](ZPDocument*, const QString& path) {
+        const QFileInfo file(path);
+        return ask(tr("“%1” already exists. Do you want to replace it?").arg(file.fileName()),
+                   tr("A file of that name is in “%1”. Replacing it overwrites what it holds.")
+                       .arg(file.absolutePath()),
+                   tr("Replace"), false);
     };
     askToRevert = [](ZPDocument* document) {
         return ask(tr("Discard the unsaved changes?"),
@@ -76,6 +88,14 @@ void ZPDocumentController::installDefaultHooks() {
         box.setInformativeText(
             tr("Your unsaved changes are kept. Saving asks before it replaces the other "
                "program's version; Revert to Saved shows that version instead."));
+        box.exec();
+    };
+    tellFileDeleted = [](ZPDocument* document) {
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                        tr("“%1” was deleted or moved away.").arg(document->displayName()));
+        box.setInformativeText(tr("The document stays open with its contents, which are now "
+                                  "unsaved changes: Save writes the file again where it was, "
+                                  "Save As puts it elsewhere."));
         box.exec();
     };
     askToOverwriteChangedFile = [](ZPDocument* document) {

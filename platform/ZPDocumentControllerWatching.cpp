@@ -1,7 +1,8 @@
 // The document controller's watch over open files: a change that another program makes
 // to a document's file is offered for reloading, or told when the document has unsaved
-// changes, and a save asks before it overwrites such a change. Our own saves are told
-// apart by their contents (ZPFileStamp), not by timing.
+// changes, and a save asks before it overwrites such a change. A file deleted or moved
+// away is told, and its document marked edited, since its contents are then nowhere
+// else. Our own saves are told apart by their contents (ZPFileStamp), not by timing.
 #include "ZPDocument.h"
 #include "ZPDocumentController.h"
 #include "ZPFileWatcher.h"
@@ -57,13 +58,14 @@ void ZPDocumentController::fileMayHaveChanged(const QString& path) {
 namespace {
 
 // The document's file as it is now, when that is not what the document last read or
-// wrote. Nothing for a file that is missing (a save makes it again) or cannot be read
-// now (a moment's permissions, a pipe), which says nothing.
+// wrote: other contents, or no file where the document had one. Nothing for a file that
+// cannot be read now (a moment's permissions, a pipe), which says nothing, nor for one
+// that was missing already (recovered work of a deleted file).
 std::optional<ZPFileStamp> changedFile(const ZPDocument* document) {
     if (document->fileName().isEmpty())
         return std::nullopt;
     ZPFileStamp now = ZPFileStamp::ofFile(document->fileName());
-    if (!now.exists || now.digest.isEmpty() || now == document->fileStamp())
+    if ((now.exists && now.digest.isEmpty()) || now == document->fileStamp())
         return std::nullopt;
     return now;
 }
@@ -71,7 +73,8 @@ std::optional<ZPFileStamp> changedFile(const ZPDocument* document) {
 } // namespace
 
 bool ZPDocumentController::fileChangedOnDisk(const ZPDocument* document) {
-    return changedFile(document).has_value();
+    const std::optional<ZPFileStamp> now = changedFile(document);
+    return now && now->exists;
 }
 
 void ZPDocumentController::checkFileOnDisk(ZPDocument* document) {
@@ -85,14 +88,21 @@ void ZPDocumentController::checkFileOnDisk(ZPDocument* document) {
         toldStamps_.remove(document);
         return;
     }
-    if (toldStamps_.value(document) == *now)
+    // A missing file's stamp is the empty one: look it up, not value() it.
+    const auto told = toldStamps_.constFind(document);
+    if (told != toldStamps_.cend() && *told == *now)
         return;
     toldStamps_.insert(document, *now);
 
     QPointer<ZPDocument> guard(document);
     asking_.insert(document);
     commitPendingEdits();
-    if (!document->isDocumentEdited()) {
+    if (!now->exists) {
+        // The contents are now only in the document: closing must ask, and the title shows
+        // the mark while the user reads why.
+        document->markEditedUntilSaved();
+        tellFileDeleted(document);
+    } else if (!document->isDocumentEdited()) {
         if (askToReloadChangedFile(document) && guard) {
             QString error;
             if (!document->revertToSaved(&error)) {

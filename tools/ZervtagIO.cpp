@@ -47,14 +47,42 @@ bool zervtagPrint(const QByteArray& text) {
     return std::fwrite(text.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
 }
 
-void zervtagPrintError(const QString& message) {
-    const QByteArray line = "zervtag: " + zervtagConsoleText(message) + "\n";
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+void zervtagPrintError(const QString& message, const QByteArray& more) {
+    const QByteArray text = "zervtag: " + zervtagConsoleText(message) + "\n" + more;
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
     std::fflush(stderr);
 }
 
+namespace {
+
+QString hexEscape(const char* prefix, uint value) {
+    return QLatin1String(prefix) + QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
+}
+
+// A stray byte of a name that is not UTF-8, as ZPDecodeFileName holds it.
+constexpr char16_t kStrayByteBase = 0xDC00;
+
+} // namespace
+
 QByteArray zervtagConsoleText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\n')
+            escaped += QStringLiteral("\\n");
+        else if (u == '\r')
+            escaped += QStringLiteral("\\r");
+        else if (u == '\t')
+            escaped += QStringLiteral("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            escaped += hexEscape("\\u00", u);
+        else if (u >= kStrayByteBase + 0x80 && u <= kStrayByteBase + 0x9F)
+            escaped += hexEscape("\\x", uint(u - kStrayByteBase)); // C1 in an 8-bit terminal
+        else
+            escaped += c;
+    }
     // Names were decoded with ZPDecodeFileName, and the rest is plain text: encoding it the
     // same way gives back the names' bytes and the text as UTF-8.
-    return ZPEncodeFileName(text);
+    return ZPEncodeFileName(escaped);
 }

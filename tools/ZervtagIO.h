@@ -30,6 +30,11 @@ bool zervtagWriteFileAtomically(const QString& path, const std::vector<uint8_t>&
 
 // Writes to standard output or standard error; answers false when the write failed.
 bool zervtagPrint(const QByteArray& text);
-void zervtagPrintError(const QString& message); // "zervtag: message\n" on standard error
-// A line of text for the console, with the file names in it as their own bytes.
+// "zervtag: message\n" on standard error, as zervtagConsoleText gives it; `more` is the
+// program's own text (a usage hint), written after it as it is.
+void zervtagPrintError(const QString& message, const QByteArray& more = QByteArray());
+// One line of text for the console (no newline), with the file names in it as their own
+// bytes, and every control character escaped (\n, \t, \u001b; a stray byte 0x80..0x9f
+// of a name as \x9b): a name or a value from a file must not move the cursor, retitle
+// the terminal or end the line.
 QByteArray zervtagConsoleText(const QString& text);

@@ -59,8 +59,10 @@ QByteArray helpText() {
     return text;
 }
 
-int usageError(const QString& message) {
-    zervtagPrintError(message + QStringLiteral("\nTry 'zervtag --help' for more information."));
+// `usage` is the command's usage line, when the command is known.
+int usageError(const QString& message, const QByteArray& usage = QByteArray()) {
+    zervtagPrintError(message, (usage.isEmpty() ? usage : "Usage: " + usage + '\n') +
+                                   "Try 'zervtag --help' for more information.\n");
     return ZervtagUsage;
 }
 
@@ -85,8 +87,9 @@ int main(int argc, char** argv) {
             operands << ZPDecodeFileName(QByteArray(argv[i]));
         const int count = int(operands.size());
         if (count < c.minOperands || (c.maxOperands >= 0 && count > c.maxOperands)) {
-            return usageError(QStringLiteral("wrong number of arguments for '%1'\nUsage: %2")
-                                  .arg(QLatin1String(c.name), QString::fromLatin1(usageLine(c))));
+            return usageError(
+                QStringLiteral("wrong number of arguments for '%1'").arg(QLatin1String(c.name)),
+                usageLine(c));
         }
         return c.run(operands);
     }

@@ -12,9 +12,8 @@ int zervtagCheck(const QStringList& operands) {
         const bool loaded = zervtagLoadDocument(path, document, error);
         if (!loaded)
             status = ZervtagFailed;
-        const QString line = path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error) +
-                             QLatin1Char('\n');
-        if (!zervtagPrint(zervtagConsoleText(line))) {
+        const QString line = path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error);
+        if (!zervtagPrint(zervtagConsoleText(line) + '\n')) {
             zervtagPrintError(QStringLiteral("cannot write to standard output"));
             return ZervtagFailed;
         }

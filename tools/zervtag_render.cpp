@@ -13,8 +13,9 @@
 int zervtagRender(const QStringList& operands) {
     const QString& input = operands[0];
     const QString& output = operands[1];
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A picture needs no display, and a platform that cannot start (xcb without a display,
+    // one whose plugin is missing) would abort the program: always draw offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "zervtag";
     char* argv[] = {name, nullptr};

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,7 +58,7 @@ inline QList<int> selectedRows(QTreeView* list) {
 // Makes the document controller quiet and scriptable: errors are recorded, the save
 // question is answered with `answer`, and the others with the flags below. The questions
 // about files changed on disk are recorded apart ("name reload", "name told",
-// "name overwrite"), since a file's watch may ask them at any time.
+// "name overwrite", "name deleted"), since a file's watch may ask them at any time.
 struct ZPScriptedDocumentController {
     ZPDocumentController& controller = ZPDocumentController::sharedDocumentController();
     QStringList errors;
@@ -65,6 +66,7 @@ struct ZPScriptedDocumentController {
     ZPDocumentController::SaveAnswer answer = ZPDocumentController::SaveAnswer::Cancel;
     QString saveAsPath;
     bool revert = true;
+    bool replace = true;
     bool reload = false;
     bool overwrite = true;
     QStringList fileQuestions;
@@ -81,6 +83,10 @@ struct ZPScriptedDocumentController {
             return answer;
         };
         controller.chooseSaveFileName = [this](ZPDocument*) { return saveAsPath; };
+        controller.askToReplaceFile = [this](ZPDocument*, const QString& path) {
+            questions << QFileInfo(path).fileName() + QStringLiteral(" replace");
+            return replace;
+        };
         controller.askToRevert = [this](ZPDocument* d) {
             questions << d->displayName() + QStringLiteral(" revert");
             return revert;
@@ -95,6 +101,9 @@ struct ZPScriptedDocumentController {
         controller.askToOverwriteChangedFile = [this](ZPDocument* d) {
             fileQuestions << d->displayName() + QStringLiteral(" overwrite");
             return overwrite;
+        };
+        controller.tellFileDeleted = [this](ZPDocument* d) {
+            fileQuestions << d->displayName() + QStringLiteral(" deleted");
         };
         controller.commitEditing = [] { ZPInspector::defaultInspector()->commitEditing(); };
     }

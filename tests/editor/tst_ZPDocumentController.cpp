@@ -3,7 +3,11 @@
 #include "ZPEditorTestSupport.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -209,17 +213,110 @@ private slots:
         QTRY_VERIFY(contents.isNull() && heirarchy.isNull()); // gone once events run
     }
 
+    // A name typed without an extension gets the file's; an existing file is replaced only
+    // when the user says so.
+    void saveAsAddsTheExtensionAndAsksBeforeReplacing_data() {
+        QTest::addColumn<uint32_t>("signature");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("savedAs"); // empty: nothing saved
+        QTest::addColumn<QStringList>("questions");
+        const uint32_t zerv = ZPSignatureZerv;
+        const uint32_t zrv2 = ZPSignatureZrv2;
+        QTest::newRow("zerv") << zerv << "copy" << false << true << "copy.zerv" << QStringList();
+        QTest::newRow("zrv2") << zrv2 << "copy" << false << true << "copy.zrv2" << QStringList();
+        QTest::newRow("extension typed")
+            << zrv2 << "copy.zrv2" << false << true << "copy.zrv2" << QStringList();
+        QTest::newRow("another extension kept")
+            << zerv << "copy.bak" << false << true << "copy.bak" << QStringList();
+        QTest::newRow("replaced") << zerv << "copy" << true << true << "copy.zerv"
+                                  << QStringList{"copy.zerv replace"};
+        QTest::newRow("not replaced")
+            << zerv << "copy" << true << false << "" << QStringList{"copy.zerv replace"};
+    }
+    void saveAsAddsTheExtensionAndAsksBeforeReplacing() {
+        QFETCH(uint32_t, signature);
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(bool, replace);
+        QFETCH(QString, savedAs);
+        QFETCH(QStringList, questions);
+        QTemporaryDir own;
+        const QString path =
+            ZPWriteTestFile(own, "d.zerv", ZPMakeDialogFile(kDialog, twoControls(), signature));
+        if (exists)
+            QVERIFY(!ZPWriteTestFile(own, "copy.zerv", "theirs").isEmpty());
+        ZPZervDialogEditorDocument* d = documents->open(path);
+        QVERIFY(d);
+        documents->saveAsPath = own.filePath(typed);
+        documents->replace = replace;
+        QCOMPARE(documents->controller.saveDocumentAs(d), !savedAs.isEmpty());
+        QCOMPARE(documents->questions, questions);
+        QVERIFY(documents->errors.isEmpty());
+        QCOMPARE(d->fileName(), savedAs.isEmpty() ? path : own.filePath(savedAs));
+        if (savedAs.isEmpty()) {
+            QCOMPARE(ZPReadTestFile(own.filePath("copy.zerv")), QByteArray("theirs"));
+            return;
+        }
+        QByteArray ours;
+        QVERIFY(d->dataOfType(ours, nullptr));
+        QCOMPARE(ZPReadTestFile(own.filePath(savedAs)), ours);
+        QVERIFY(!QFile::exists(own.filePath(typed)) || typed == savedAs);
+    }
+
+    // The name of another open document's file is refused before anything is asked, with
+    // the extension added or typed.
+    void saveAsOntoAnotherOpenDocumentIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed whole") << "one.zerv";
+        QTest::newRow("without the extension") << "one";
+    }
     void saveAsOntoAnotherOpenDocumentIsRefused() {
+        QFETCH(QString, typed);
         const QString first = write("one.zerv", ZPMakeDialogFile(kDialog, twoControls()));
         const QByteArray bytes = ZPReadTestFile(first);
         documents->open(first);
         ZPZervDialogEditorDocument* second =
             documents->open(write("two.zerv", ZPMakeDialogFile(kDialog, {})));
-        documents->saveAsPath = first;
+        documents->saveAsPath = dir.filePath(typed);
         QVERIFY(!documents->controller.saveDocumentAs(second));
+        QCOMPARE(documents->questions, QStringList());
         QCOMPARE(documents->errors.size(), 1);
         QVERIFY(documents->errors[0].contains("open in the editor"));
         QCOMPARE(ZPReadTestFile(first), bytes);
+    }
+
+    // The Save As dialog returns an existing file's name without asking: the question
+    // comes from Save As, after a name it refuses is refused.
+    void theSaveDialogLeavesReplacingToSaveAs() {
+        const QString existing = write("there.zerv", ZPMakeDialogFile(kDialog, {}));
+        QStringList seen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << QStringLiteral("question");
+                box->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (seen.contains(QStringLiteral("dialog"))) {
+                    dialog->reject(); // it asked, and stayed open when told no
+                    return;
+                }
+                seen << QStringLiteral("dialog");
+                // Typed, as a user does: the dialog's list may not have loaded yet.
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(QFileInfo(existing).fileName());
+                // As Save does; queued, so that this timer can answer a question it asks.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start(20);
+        const QString chosen = ZPDocumentController::runSaveDialog(
+            dir.filePath("new.zerv"), {QStringLiteral("Dialog tag files (*.zerv *.zrv2)")});
+        QCOMPARE(seen, QStringList{"dialog"});
+        QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
     }
 
     void devicesAreNotRead() {

@@ -4,6 +4,7 @@
 #include "ZPEditorTestSupport.h"
 
 #include <QSaveFile>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -154,25 +155,59 @@ private slots:
         QTRY_COMPARE(questionsBesidesTheSentinel(), QStringList{"s.zerv reload"});
     }
 
-    void aDeletedFileKeepsItsDocumentAndASaveMakesItAgain() {
+    // Its contents are then only in the document: it is told, and has unsaved changes
+    // until a save writes the file again.
+    void aDeletedOrMovedFileIsToldAndLeavesUnsavedChanges_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("deleted") << "delete" << false;
+        QTest::newRow("deleted with unsaved changes") << "delete" << true;
+        QTest::newRow("renamed") << "rename" << false;
+        QTest::newRow("moved to another folder") << "move" << false;
+    }
+    void aDeletedOrMovedFileIsToldAndLeavesUnsavedChanges() {
+        QFETCH(QString, how);
+        QFETCH(bool, edited);
         const QString path = write("d.zerv", fileWithControls(2));
         ZPZervDialogEditorDocument* d = documents->open(path);
-        QVERIFY(QFile::remove(path));
+        if (edited)
+            d->newControl();
+        QTemporaryDir other;
+        if (how == "delete")
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile::rename(path, how == "rename" ? dir.filePath("renamed.zerv")
+                                                        : other.filePath("d.zerv")));
+        QTRY_COMPARE(documents->fileQuestions, QStringList{"d.zerv deleted"});
+        QVERIFY(d->isDocumentEdited());
+        QVERIFY(d->contentsWindow()->isWindowModified());
+        // Undoing every step does not make the document match a file that is not there.
+        while (d->undoStack()->canUndo())
+            d->undoStack()->undo();
+        QVERIFY(d->isDocumentEdited());
         QVERIFY(eventsSettled());
-        QCOMPARE(questionsBesidesTheSentinel(), QStringList());
-        QCOMPARE(documents->controller.documents().size(), size_t(2));
-        QVERIFY(!documents->controller.fileChangedOnDisk(d));
+        QCOMPARE(questionsBesidesTheSentinel(), QStringList{"d.zerv deleted"}); // told once
 
+        documents->answer = ZPDocumentController::SaveAnswer::Cancel;
+        QVERIFY(!documents->controller.closeDocument(d));
+        QCOMPARE(documents->questions, QStringList{"d.zerv closing"});
+
+        // Saving makes the file again where it was, asking nothing more.
         QVERIFY(documents->controller.saveDocument(d));
-        QCOMPARE(questionsBesidesTheSentinel(), QStringList());
+        QVERIFY(!d->isDocumentEdited());
         QByteArray ours;
         QVERIFY(d->dataOfType(ours, nullptr));
         QCOMPARE(ZPReadTestFile(path), ours);
+        QVERIFY(eventsSettled());
+        QCOMPARE(questionsBesidesTheSentinel(), QStringList{"d.zerv deleted"});
 
         // Deleted and made again by another program: watched again, and noticed.
         QVERIFY(QFile::remove(path));
+        QTRY_COMPARE(questionsBesidesTheSentinel(),
+                     QStringList({"d.zerv deleted", "d.zerv deleted"}));
         QVERIFY(writeAsAnotherProgram(path, fileWithControls(3), true));
-        QTRY_COMPARE(questionsBesidesTheSentinel(), QStringList{"d.zerv reload"});
+        QTRY_COMPARE(questionsBesidesTheSentinel(),
+                     QStringList({"d.zerv deleted", "d.zerv deleted", "d.zerv told"}));
     }
 
     void saveAsMovesTheWatch() {
@@ -195,9 +230,17 @@ private slots:
         QCOMPARE(questionsBesidesTheSentinel(), QStringList());
     }
 
-    // Recovered work is unsaved changes of the file as it is: saving it asks nothing.
+    // Recovered work is unsaved changes of the file as it is, or of one that is gone:
+    // saving it asks nothing.
+    void recoveredWorkSavesWithoutAsking_data() {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("file there") << true;
+        QTest::newRow("file gone") << false;
+    }
     void recoveredWorkSavesWithoutAsking() {
-        const QString path = write("rec.zerv", fileWithControls(2));
+        QFETCH(bool, fileThere);
+        const QString path =
+            fileThere ? write("rec.zerv", fileWithControls(2)) : dir.filePath("gone.zerv");
         QString error;
         auto d = documents->controller.openDocumentWithData(path, fileWithControls(3), &error);
         QVERIFY2(d, qPrintable(error));

@@ -84,6 +84,10 @@ private slots:
     void importToAPathThatCannotBeWritten();
     void renderDrawsTheDialog();
     void renderRefusals();
+    void renderNeedsNoDisplay_data();
+    void renderNeedsNoDisplay();
+    void controlCharactersInMessagesAreEscaped_data();
+    void controlCharactersInMessagesAreEscaped();
     void diffExitsAsDiffDoes_data();
     void diffExitsAsDiffDoes();
     void namesThatAreNotUtf8();
@@ -277,6 +281,71 @@ void TestZervtag::renderRefusals() {
     QVERIFY2(r.err.contains("no picture"), r.err.constData());
     QVERIFY(!QFile::exists(out));
     QCOMPARE(zervtag({"render", example("login.zerv")}).exitCode, 2);
+}
+
+void TestZervtag::renderNeedsNoDisplay_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("xcb without a display") << "xcb";
+    QTest::newRow("wayland without its plugin or a compositor") << "wayland";
+    QTest::newRow("a platform that does not exist") << "no-such-platform";
+}
+
+void TestZervtag::renderNeedsNoDisplay() {
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    const QString out = tmp_.filePath("anywhere.png");
+    QFile::remove(out);
+    const Run r = finish(p, QStringLiteral(ZP_ZERVTAG), {"render", example("login.zerv"), out});
+    QCOMPARE(r.exitCode, 0);
+    QImage image;
+    QVERIFY(image.load(out, "PNG"));
+    QCOMPARE(image.size(), QSize(320, 240));
+}
+
+void TestZervtag::controlCharactersInMessagesAreEscaped_data() {
+    // Each row runs a shell line (names are bytes) and gives the whole output it expects,
+    // standard output then standard error.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("output");
+
+    QByteArray json = readAll(example("login.zerv.json"));
+    json.replace("\"tag\": \"stat\"", "\"tag\": \"\\u001b]0;PWNED\\u0007\\u001b[2J\"");
+    QVERIFY(writeAll(tmp_.filePath("title.json"), json));
+
+    QTest::newRow("a JSON value") << QByteArray("\"$ZERVTAG\" import title.json out.zerv")
+                                  << QByteArray("zervtag: title.json: controls[0].tag: "
+                                                "\"\\u001b]0;PWNED\\u0007\\u001b[2J\" is not four "
+                                                "printable ASCII characters (use the code's "
+                                                "number instead)\n");
+    QTest::newRow("a file name") << QByteArray("\"$ZERVTAG\" export \"$(printf 'a\\033[2J\\tb')\"")
+                                 << QByteArray("zervtag: a\\u001b[2J\\tb: cannot be read: No such "
+                                               "file or directory\n");
+    QTest::newRow("a line of check")
+        << QByteArray("\"$ZERVTAG\" check \"$(printf 'x\\nline\\177')\"")
+        << QByteArray("x\\nline\\u007f: cannot be read: No such file or directory\n");
+    // U+009B is a terminal's one-character escape sequence, in UTF-8 and as a raw byte.
+    QTest::newRow("C1 controls in a name")
+        << QByteArray("\"$ZERVTAG\" export \"$(printf 'c\\302\\233d\\233e\\377')\"")
+        << QByteArray("zervtag: c\\u009bd\\x9be\xff: cannot be read: No such file or "
+                      "directory\n");
+    QTest::newRow("an unknown command")
+        << QByteArray("\"$ZERVTAG\" \"$(printf 'go\\a')\"")
+        << QByteArray("zervtag: unknown command 'go\\u0007'\n"
+                      "Try 'zervtag --help' for more information.\n");
+}
+
+void TestZervtag::controlCharactersInMessagesAreEscaped() {
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, output);
+    const Run r = zervtagInShell(tmp_.path(), script);
+    QCOMPARE(r.out + r.err, output);
+    QVERIFY(r.exitCode > 0);
+    QVERIFY(!QFile::exists(tmp_.filePath("out.zerv")));
 }
 
 void TestZervtag::diffExitsAsDiffDoes_data() {
