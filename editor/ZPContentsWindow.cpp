@@ -157,7 +157,11 @@ void ZPContentsWindow::setContentSize(ZPSize size) {
 bool ZPContentsWindow::showsWholeCanvas(const QSize& windowSize) const {
     const QSize content(windowSize.width(),
                         std::max(0, windowSize.height() - chromeHeight(windowSize.width())));
-    return !canvas_ || content == canvas_->size();
+    // A window a window manager made larger than the dialog (fitting it on map, a tiling
+    // desktop) still shows all of it; requiring the exact size would stop the dialog from
+    // ever following the window again after one such resize.
+    return !canvas_ ||
+           (content.width() >= canvas_->width() && content.height() >= canvas_->height());
 }
 
 void ZPContentsWindow::showEvent(QShowEvent* event) {

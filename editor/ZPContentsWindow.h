@@ -68,7 +68,7 @@ private:
     QSize zoomed(const QSize& content) const;
     // The largest window that fits the screen's free area.
     QSize largestSize() const;
-    // Whether a window of this size shows the whole canvas, no more and no less.
+    // Whether a window of this size shows the whole canvas, with no need to scroll.
     bool showsWholeCanvas(const QSize& windowSize) const;
     // A window frame's size before the window manager has told it.
     static constexpr QSize kGuessedFrame{16, 48};

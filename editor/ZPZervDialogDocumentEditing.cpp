@@ -132,7 +132,7 @@ void ZPZervDialogEditorDocument::dialogChangedSize() {
     const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
     if (!ZPRectFitsBounds(frame)) {
         // Stored, the far edge would wrap around to the other end: the window goes back.
-        contentsWindow_->setContentSize(d.size());
+        contentsWindow_->setContentSize(shownSize(d.size()));
         showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
                              "would leave the range a dialog tag file can hold."));
         return;

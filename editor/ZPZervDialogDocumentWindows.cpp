@@ -73,7 +73,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     addWindowController(std::make_unique<ZPWindowController>(contents));
     addWindowController(std::make_unique<ZPWindowController>(heirarchy, tr(" — Controls")));
 
-    contentsWindow_->setContentSize(dialogFrame().size());
+    contentsWindow_->setContentSize(shownSize(dialogFrame().size()));
     layoutView_->setCanvasSize(dialogFrame().size());
     placeWindows(heirarchy, contents);
     layoutView_->addObjects({controls().begin(), controls().end()});
@@ -169,9 +169,9 @@ void ZPZervDialogEditorDocument::dialogWasChanged() {
         layoutView_->setCanvasSize(dialogFrame().size());
     if (contentsWindow_) {
         const QSize shown = contentsWindow_->canvas() ? contentsWindow_->canvas()->size() : QSize();
-        const ZPRect frame = dialogFrame();
-        if (shown != QSize(int(frame.width), int(frame.height)))
-            contentsWindow_->setContentSize(frame.size());
+        const ZPSize wanted = shownSize(dialogFrame().size());
+        if (shown != QSize(int(wanted.width), int(wanted.height)))
+            contentsWindow_->setContentSize(wanted);
     }
     if (inspectorShowsThisDocument())
         ZPInspector::defaultInspector()->refresh();
