@@ -1,5 +1,6 @@
 #include "ZPContentsWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QResizeEvent>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +56,30 @@ bool ZPContentsWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::Wheel:
         hadUserInput_ = true;
+        if (scrollSideways(*static_cast<QWheelEvent*>(event)))
+            return true;
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool ZPContentsWindow::scrollSideways(const QWheelEvent& wheel) {
+    // Ctrl+wheel stays the canvas's zoom; a wheel that already turns sideways needs no
+    // help.
+    if ((wheel.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != Qt::ShiftModifier ||
+        wheel.angleDelta().y() == 0)
+        return false;
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    const double notches = wheel.angleDelta().y() / 120.0;
+    const int pixels =
+        !wheel.pixelDelta().isNull()
+            ? wheel.pixelDelta().y()
+            : int(std::lround(notches * QApplication::wheelScrollLines() * h->singleStep()));
+    // Turning the wheel down goes right, as it goes down without Shift.
+    h->setValue(h->value() - pixels);
+    return true;
 }
 
 int ZPContentsWindow::chromeHeight(int width) const {
@@ -113,6 +134,13 @@ void ZPContentsWindow::revealCanvasRect(const QRect& pixels) {
     const QPoint centre = pixels.center();
     scrollArea_->ensureVisible(centre.x(), centre.y(), pixels.width() / 2 + 8,
                                pixels.height() / 2 + 8);
+}
+
+void ZPContentsWindow::scrollCanvasBy(QPoint pixels) {
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    QScrollBar* v = scrollArea_->verticalScrollBar();
+    h->setValue(h->value() + pixels.x());
+    v->setValue(v->value() + pixels.y());
 }
 
 void ZPContentsWindow::setZoom(float zoom, std::optional<QPointF> anchor) {

@@ -236,7 +236,14 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
         control->setFrame(moved);
         control->setItemID(ids.claim(control->itemID()));
     }
-    editLayer_->appendControls(pasted, name);
+    // Pasted where the dialog may be scrolled away from: the canvas goes to them.
+    if (editLayer_->appendControls(pasted, name) && layoutView_) {
+        std::vector<ZPObject*> shown;
+        shown.reserve(pasted.size());
+        for (const ZPZervControlRef& control : pasted)
+            shown.push_back(control.get());
+        layoutView_->revealObjects(shown);
+    }
 }
 
 void ZPZervDialogEditorDocument::selectAll() {

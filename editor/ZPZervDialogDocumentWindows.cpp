@@ -66,6 +66,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
             &ZPZervDialogEditorDocument::applyCanvasSettings);
     connect(canvas, &ZPLayoutView::revealRequested, contents, &ZPContentsWindow::revealCanvasRect);
+    connect(canvas, &ZPLayoutView::scrollRequested, contents, &ZPContentsWindow::scrollCanvasBy);
     // Around the pointer: the point under it stays under it.
     connect(canvas, &ZPLayoutView::zoomRequested, this,
             [this](int steps, QPointF at) { setZoom(ZPZoomLevelAfter(zoom(), steps), at); });
@@ -284,11 +285,17 @@ void ZPZervDialogEditorDocument::takeListSelection() {
         if (listed.count(control))
             selection.push_back(control);
     }
+    std::vector<ZPObject*> added;
     for (ZPZervControl* control : inList) {
-        if (!editLayer_->isSelected(control))
+        if (!editLayer_->isSelected(control)) {
             selection.push_back(control);
+            added.push_back(control);
+        }
     }
     editLayer_->setSelection(selection);
+    // What the user picked in the list is shown on the canvas, scrolled to if need be.
+    if (layoutView_)
+        layoutView_->revealObjects(added);
 }
 
 void ZPZervDialogEditorDocument::showSelectionInList() {
