@@ -14,6 +14,7 @@
 #include "ZPObject.h"
 #include "ZPSnapping.h"
 
+#include <QBasicTimer>
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
@@ -192,6 +193,14 @@ public:
     // while a box drag is in progress. `painter` draws in units.
     void drawRect(const ZPRect& area, QPainter& painter);
 
+    // Asks the owner to scroll the registered ones of `objects` into view, as much of them
+    // as fits (revealRequested with their bounding box).
+    void revealObjects(const std::vector<ZPObject*>& objects);
+    // How near (in pixels) the edge of the shown part of the view a held drag scrolls, and
+    // how often.
+    static constexpr int autoScrollBand = 16;
+    static constexpr int autoScrollMilliseconds = 30;
+
 signals:
     // Where the pointer is over the view, in units, as it moves (dragging or not).
     void pointerMoved(ZPPoint location);
@@ -200,9 +209,12 @@ signals:
     // Ctrl+wheel over the view: `steps` notches up (positive) or down, at `position` in
     // the widget's pixels.
     void zoomRequested(int steps, QPointF position);
-    // Tab selected an object that the owner may have to scroll into view; its frame, in
-    // the widget's pixels.
+    // Tab selected an object that the owner may have to scroll into view (or the owner
+    // asked to reveal objects); its frame, in the widget's pixels.
     void revealRequested(QRect pixels);
+    // A drag or selection box is held at the edge of the part of the view that is shown:
+    // the owner scrolls the view by `pixels` (towards that edge) if it can.
+    void scrollRequested(QPoint pixels);
 
 protected:
     // Marks a rectangle for redrawing; every invalidation of the view goes through here.
@@ -217,6 +229,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The owner scrolled the view: the pointer now lies over another point of it.
+    void moveEvent(QMoveEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     // Tab and Shift+Tab select the next and previous object instead of moving the focus.
     bool focusNextPrevChild(bool next) override;
 
@@ -294,6 +309,14 @@ private:
     ZPPoint pixelInUnits(const QPointF& position) const;
     ZPPoint unitAt(const QPointF& position) const;
     void drawSelectionBox(QPainter& painter);
+    // A drag's pointer at `position` (the widget's pixels), from Qt or after scrolling.
+    void dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers);
+    // Where the pointer was last seen, for scrolls that move the view under it.
+    void notePointer(const QPointF& globalPosition);
+    // Starts or stops auto-scrolling as the pointer of a drag is at the shown part's edge.
+    void followDragToEdge();
+    // How far to scroll for a pointer at `position`: none away from the edges.
+    QPoint autoScrollStep(const QPointF& position) const;
 
     ZPLayoutViewDelegate* delegate_ = nullptr;
     ZPLayoutSelection selection_;
@@ -340,4 +363,10 @@ private:
     bool leftButtonDown_ = false;
     // Eighths of a degree of Ctrl+wheel turned but not yet a whole notch.
     int wheelRemainder_ = 0;
+    // The pointer as last seen over the view (global), whether it is over it, the
+    // modifiers held in the drag, and the timer that scrolls a drag held at an edge.
+    QPointF lastGlobalPosition_;
+    bool pointerInside_ = false;
+    Qt::KeyboardModifiers dragModifiers_;
+    QBasicTimer autoScrollTimer_;
 };

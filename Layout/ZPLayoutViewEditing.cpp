@@ -395,6 +395,8 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = true;
+    notePointer(event->globalPosition());
+    dragModifiers_ = event->modifiers();
     const ZPPoint unit = unitAt(event->position());
     lastMousePosition_ = QPointF(unit.x, unit.y);
     mouseDown(ZPEvent::mouse(pixelInUnits(event->position()), modifierFlags(event->modifiers())));
@@ -404,21 +406,28 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
 }
 
 void ZPLayoutView::mouseMoveEvent(QMouseEvent* event) {
+    notePointer(event->globalPosition());
     if (!leftButtonDown_ || !(event->buttons() & Qt::LeftButton)) {
         updateCursor(pixelInUnits(event->position()));
         emit pointerMoved(pixelInUnits(event->position()));
         QWidget::mouseMoveEvent(event);
         return;
     }
-    const ZPPoint unit = unitAt(event->position());
-    ZPEvent e = ZPEvent::mouse(unit, modifierFlags(event->modifiers()));
+    dragModifiers_ = event->modifiers();
+    dragTo(event->position(), event->modifiers());
+    followDragToEdge();
+    event->accept();
+}
+
+void ZPLayoutView::dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers) {
+    const ZPPoint unit = unitAt(position);
+    ZPEvent e = ZPEvent::mouse(unit, modifierFlags(modifiers));
     e.deltaX = float(double(unit.x) - lastMousePosition_.x());
     e.deltaY = float(double(unit.y) - lastMousePosition_.y());
     lastMousePosition_ = QPointF(unit.x, unit.y);
     mouseDragged(e);
     flushInvalidation();
-    emit pointerMoved(pixelInUnits(event->position()));
-    event->accept();
+    emit pointerMoved(pixelInUnits(position));
 }
 
 void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
@@ -427,6 +436,7 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = false;
+    autoScrollTimer_.stop();
     mouseUp(ZPEvent::mouse(unitAt(event->position()), modifierFlags(event->modifiers())));
     flushInvalidation();
     updateCursor(pixelInUnits(event->position()));
@@ -479,6 +489,7 @@ bool ZPLayoutView::focusNextPrevChild(bool) {
 }
 
 void ZPLayoutView::wheelEvent(QWheelEvent* event) {
+    notePointer(event->globalPosition());
     if (!(event->modifiers() & Qt::ControlModifier)) {
         // Plain wheels scroll whatever holds the canvas.
         event->ignore();
@@ -494,6 +505,7 @@ void ZPLayoutView::wheelEvent(QWheelEvent* event) {
 }
 
 void ZPLayoutView::leaveEvent(QEvent* event) {
+    pointerInside_ = false;
     emit pointerLeft();
     QWidget::leaveEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "ZPLayoutView.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -49,14 +50,25 @@ QRect ZPLayoutView::pixelsOfRect(const ZPRect& rect) const {
 }
 
 void ZPLayoutView::paintZoomed(const QRect& exposed, QPainter& painter) {
-    // Drawn into an image whose pixels are the screen's, in units: styles and text then
-    // draw at the screen's resolution, crisp at every zoom.
-    const qreal ratio = devicePixelRatioF();
-    QImage image(exposed.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio * double(zoom_));
+    // Drawn into an image whose pixels are those of the device painted on (the screen's
+    // backing store, or an image the widget is rendered into), in units: styles and text
+    // then draw at the device's resolution, crisp at every zoom.
+    const QPaintDevice* device =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal ratio = device ? device->devicePixelRatioF() : devicePixelRatioF();
+    const double scale = ratio * double(zoom_);
+    QImage image(QSizeF(QSizeF(exposed.size()) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return;
+    // A painter ignores an image's pixel ratio below 1 and would draw the units one to a
+    // pixel, clipped: below 1 the painter is scaled instead.
+    image.setDevicePixelRatio(std::max(scale, 1.0));
     image.fill(palette().color(QPalette::Window));
     {
         QPainter units(&image);
+        if (scale < 1.0)
+            units.scale(scale, scale);
         const ZPRect area = ZPMakeRect(
             float(exposed.x() / double(zoom_)), float(exposed.y() / double(zoom_)),
             float(exposed.width() / double(zoom_)), float(exposed.height() / double(zoom_)));

@@ -1,5 +1,6 @@
 #include "ZPContentsWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QResizeEvent>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +56,30 @@ bool ZPContentsWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::Wheel:
         hadUserInput_ = true;
+        if (scrollSideways(*static_cast<QWheelEvent*>(event)))
+            return true;
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool ZPContentsWindow::scrollSideways(const QWheelEvent& wheel) {
+    // Ctrl+wheel stays the canvas's zoom; a wheel that already turns sideways needs no
+    // help.
+    if ((wheel.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != Qt::ShiftModifier ||
+        wheel.angleDelta().y() == 0)
+        return false;
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    const double notches = wheel.angleDelta().y() / 120.0;
+    const int pixels =
+        !wheel.pixelDelta().isNull()
+            ? wheel.pixelDelta().y()
+            : int(std::lround(notches * QApplication::wheelScrollLines() * h->singleStep()));
+    // Turning the wheel down goes right, as it goes down without Shift.
+    h->setValue(h->value() - pixels);
+    return true;
 }
 
 int ZPContentsWindow::chromeHeight(int width) const {
@@ -115,6 +136,13 @@ void ZPContentsWindow::revealCanvasRect(const QRect& pixels) {
                                pixels.height() / 2 + 8);
 }
 
+void ZPContentsWindow::scrollCanvasBy(QPoint pixels) {
+    QScrollBar* h = scrollArea_->horizontalScrollBar();
+    QScrollBar* v = scrollArea_->verticalScrollBar();
+    h->setValue(h->value() + pixels.x());
+    v->setValue(v->value() + pixels.y());
+}
+
 void ZPContentsWindow::setZoom(float zoom, std::optional<QPointF> anchor) {
     if (!(zoom > 0.0f) || zoom == zoom_)
         return;
@@ -157,7 +185,11 @@ void ZPContentsWindow::setContentSize(ZPSize size) {
 bool ZPContentsWindow::showsWholeCanvas(const QSize& windowSize) const {
     const QSize content(windowSize.width(),
                         std::max(0, windowSize.height() - chromeHeight(windowSize.width())));
-    return !canvas_ || content == canvas_->size();
+    // A window a window manager made larger than the dialog (fitting it on map, a tiling
+    // desktop) still shows all of it; requiring the exact size would stop the dialog from
+    // ever following the window again after one such resize.
+    return !canvas_ ||
+           (content.width() >= canvas_->width() && content.height() >= canvas_->height());
 }
 
 void ZPContentsWindow::showEvent(QShowEvent* event) {

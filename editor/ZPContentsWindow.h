@@ -16,6 +16,7 @@
 
 class QScrollArea;
 class QStatusBar;
+class QWheelEvent;
 
 class ZPContentsWindow : public QMainWindow {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     QSize viewportSize() const;
     // Scrolls so that `pixels` of the canvas are shown, as much of them as fits.
     void revealCanvasRect(const QRect& pixels);
+    // Scrolls the canvas by `pixels` (positive: towards its right and bottom), as far as
+    // it goes.
+    void scrollCanvasBy(QPoint pixels);
 
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a
@@ -64,11 +68,13 @@ protected:
 
 private:
     int chromeHeight(int width) const;
+    // Shift+wheel over the canvas scrolls it sideways; whether `wheel` was one.
+    bool scrollSideways(const QWheelEvent& wheel);
     // The canvas's size in pixels for a content size at the present zoom.
     QSize zoomed(const QSize& content) const;
     // The largest window that fits the screen's free area.
     QSize largestSize() const;
-    // Whether a window of this size shows the whole canvas, no more and no less.
+    // Whether a window of this size shows the whole canvas, with no need to scroll.
     bool showsWholeCanvas(const QSize& windowSize) const;
     // A window frame's size before the window manager has told it.
     static constexpr QSize kGuessedFrame{16, 48};

@@ -132,7 +132,7 @@ void ZPZervDialogEditorDocument::dialogChangedSize() {
     const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
     if (!ZPRectFitsBounds(frame)) {
         // Stored, the far edge would wrap around to the other end: the window goes back.
-        contentsWindow_->setContentSize(d.size());
+        contentsWindow_->setContentSize(shownSize(d.size()));
         showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
                              "would leave the range a dialog tag file can hold."));
         return;
@@ -236,7 +236,14 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
         control->setFrame(moved);
         control->setItemID(ids.claim(control->itemID()));
     }
-    editLayer_->appendControls(pasted, name);
+    // Pasted where the dialog may be scrolled away from: the canvas goes to them.
+    if (editLayer_->appendControls(pasted, name) && layoutView_) {
+        std::vector<ZPObject*> shown;
+        shown.reserve(pasted.size());
+        for (const ZPZervControlRef& control : pasted)
+            shown.push_back(control.get());
+        layoutView_->revealObjects(shown);
+    }
 }
 
 void ZPZervDialogEditorDocument::selectAll() {

@@ -66,6 +66,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
             &ZPZervDialogEditorDocument::applyCanvasSettings);
     connect(canvas, &ZPLayoutView::revealRequested, contents, &ZPContentsWindow::revealCanvasRect);
+    connect(canvas, &ZPLayoutView::scrollRequested, contents, &ZPContentsWindow::scrollCanvasBy);
     // Around the pointer: the point under it stays under it.
     connect(canvas, &ZPLayoutView::zoomRequested, this,
             [this](int steps, QPointF at) { setZoom(ZPZoomLevelAfter(zoom(), steps), at); });
@@ -73,7 +74,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     addWindowController(std::make_unique<ZPWindowController>(contents));
     addWindowController(std::make_unique<ZPWindowController>(heirarchy, tr(" — Controls")));
 
-    contentsWindow_->setContentSize(dialogFrame().size());
+    contentsWindow_->setContentSize(shownSize(dialogFrame().size()));
     layoutView_->setCanvasSize(dialogFrame().size());
     placeWindows(heirarchy, contents);
     layoutView_->addObjects({controls().begin(), controls().end()});
@@ -169,9 +170,9 @@ void ZPZervDialogEditorDocument::dialogWasChanged() {
         layoutView_->setCanvasSize(dialogFrame().size());
     if (contentsWindow_) {
         const QSize shown = contentsWindow_->canvas() ? contentsWindow_->canvas()->size() : QSize();
-        const ZPRect frame = dialogFrame();
-        if (shown != QSize(int(frame.width), int(frame.height)))
-            contentsWindow_->setContentSize(frame.size());
+        const ZPSize wanted = shownSize(dialogFrame().size());
+        if (shown != QSize(int(wanted.width), int(wanted.height)))
+            contentsWindow_->setContentSize(wanted);
     }
     if (inspectorShowsThisDocument())
         ZPInspector::defaultInspector()->refresh();
@@ -284,11 +285,17 @@ void ZPZervDialogEditorDocument::takeListSelection() {
         if (listed.count(control))
             selection.push_back(control);
     }
+    std::vector<ZPObject*> added;
     for (ZPZervControl* control : inList) {
-        if (!editLayer_->isSelected(control))
+        if (!editLayer_->isSelected(control)) {
             selection.push_back(control);
+            added.push_back(control);
+        }
     }
     editLayer_->setSelection(selection);
+    // What the user picked in the list is shown on the canvas, scrolled to if need be.
+    if (layoutView_)
+        layoutView_->revealObjects(added);
 }
 
 void ZPZervDialogEditorDocument::showSelectionInList() {

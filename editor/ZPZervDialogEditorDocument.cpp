@@ -9,6 +9,8 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <algorithm>
+
 ZPZervDialogEditorDocument::ZPZervDialogEditorDocument()
     : editLayer_(new ZPDialogEditLayer(*this, this)) {
     // The edited mark is the history's clean state, both ways: undoing back to the saved
@@ -73,7 +75,26 @@ bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) co
 
 void ZPZervDialogEditorDocument::contentsWindowSetContentSize(ZPSize size) {
     if (contentsWindow_)
-        contentsWindow_->setContentSize(size);
+        contentsWindow_->setContentSize(shownSize(size));
+}
+
+ZPSize ZPZervDialogEditorDocument::shownSize(ZPSize size) const {
+    // A dialog with no width or height (a file may say so) would give a canvas nothing
+    // shows on: that extent shows the controls instead, and at least a usable area.
+    constexpr float kUsableWidth = 240.0f;
+    constexpr float kUsableHeight = 160.0f;
+    const bool wide = size.width >= 1.0f;
+    const bool tall = size.height >= 1.0f;
+    if (wide && tall)
+        return size;
+    float right = kUsableWidth;
+    float bottom = kUsableHeight;
+    for (const ZPZervControlRef& control : controls()) {
+        const ZPRect frame = control->frame();
+        right = std::max(right, ZPMaxX(frame));
+        bottom = std::max(bottom, ZPMaxY(frame));
+    }
+    return ZPMakeSize(wide ? size.width : right, tall ? size.height : bottom);
 }
 
 bool ZPZervDialogEditorDocument::inspectorShowsThisDocument() const {

@@ -128,6 +128,9 @@ protected:
 
 private:
     void placeWindows(QWidget* heirarchy, QWidget* contents);
+    // The size the canvas shows for a dialog of `size`: the dialog's, but where it has no
+    // width or height, enough for the controls; the dialog itself stays as it is.
+    ZPSize shownSize(ZPSize size) const;
     // The canvas's grid, snapping and guides as the shared settings say.
     void applyCanvasSettings();
     // Where a new or pasted group whose top-left corner is `origin` goes: snapped to the

@@ -78,27 +78,34 @@ private slots:
         QCOMPARE(empty->contentsWindow()->canvas()->size(), QSize(40, 30));
     }
 
-    // Opening and showing a document never changes its dialog, whatever its size.
+    // Opening and showing a document never changes its dialog, whatever its size. A
+    // dialog with no width or height is shown large enough for its controls.
     void openingNeverChangesTheDialog_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("1 x 1") << 1 << 1;
-        QTest::newRow("40 x 30") << 40 << 30;
-        QTest::newRow("640 x 480") << 640 << 480;
-        QTest::newRow("larger than a screen") << 5000 << 4000;
-        QTest::newRow("zero") << 0 << 0;
-        QTest::newRow("negative") << -20 << -10;
+        QTest::addColumn<QSize>("canvas");
+        QTest::newRow("1 x 1") << 1 << 1 << QSize(1, 1);
+        QTest::newRow("40 x 30") << 40 << 30 << QSize(40, 30);
+        QTest::newRow("640 x 480") << 640 << 480 << QSize(640, 480);
+        QTest::newRow("larger than a screen") << 5000 << 4000 << QSize(5000, 4000);
+        QTest::newRow("zero") << 0 << 0 << QSize(240, 160);
+        QTest::newRow("negative") << -20 << -10 << QSize(240, 160);
+        QTest::newRow("zero wide") << 0 << 300 << QSize(240, 300);
+        QTest::newRow("negative high") << 600 << -1 << QSize(600, 160);
     }
     void openingNeverChangesTheDialog() {
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(QSize, canvas);
         const ZPBounds bounds{5, 7, int16_t(5 + height), int16_t(7 + width)};
         const QByteArray bytes = ZPMakeDialogFile(bounds, fourControls());
         auto* d = openFile(bytes);
         QVERIFY(d);
         d->showWindows();
         ZPContentsWindow* w = d->contentsWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(w) || width <= 0 || height <= 0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (canvas.width() < 1000)
+            QCOMPARE(w->contentSize(), canvas);
         QTest::qWait(ZPContentsWindow::kSettleMilliseconds + 100);
         // A window manager fitting the window to its rules, late, before the user
         // has done anything in it.
@@ -106,15 +113,26 @@ private slots:
         QVERIFY(!w->acceptsUserResizes());
         QCOMPARE(d->dialog().bounds(), bounds);
         QVERIFY(!d->isDocumentEdited());
-        QCOMPARE(d->contentsWindow()->canvas()->size(),
-                 QSize(std::max(width, 0), std::max(height, 0)));
+        QCOMPARE(d->contentsWindow()->canvas()->size(), canvas);
     }
 
+    // Once the user has worked in the canvas, resizing a window that shows the whole dialog
+    // resizes the dialog, even after the system resized the window early.
+    void userResizeSetsTheDialogSize_data() {
+        QTest::addColumn<QSize>("early");
+        QTest::newRow("no early resize") << QSize(0, 0);
+        QTest::newRow("fitted larger on showing") << QSize(60, 40);
+        QTest::newRow("fitted wider on showing") << QSize(60, 0);
+    }
     void userResizeSetsTheDialogSize() {
-        auto* d = openFile(ZPMakeDialogFile(ZPBounds{100, 50, 580, 690}, fourControls()));
+        QFETCH(QSize, early);
+        const ZPBounds bounds{100, 50, 580, 690};
+        auto* d = openFile(ZPMakeDialogFile(bounds, fourControls()));
         QVERIFY(d);
         d->showWindows();
         ZPContentsWindow* w = d->contentsWindow();
+        w->resize(w->size() + early);
+        QCOMPARE(d->dialog().bounds(), bounds);
         QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
         QTRY_VERIFY(w->acceptsUserResizes());
         w->resize(w->size() - w->contentSize() + QSize(320, 200));

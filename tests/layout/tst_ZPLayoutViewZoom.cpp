@@ -38,6 +38,87 @@ struct ZoomedCanvas : Canvas {
     }
 };
 
+// Four controls of distinct colours on a canvas of 200 x 150 units at `zoom`, none on
+// whole pixels at the zooms below 100 %.
+struct ColouredCanvas : Canvas {
+    explicit ColouredCanvas(float zoom) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        view.setPalette(palette);
+        add("red", ZPMakeRect(7, 9, 61, 33), QColor(Qt::red));
+        add("green", ZPMakeRect(101, 13, 43, 57), QColor(Qt::green));
+        add("blue", ZPMakeRect(21, 83, 87, 29), QColor(Qt::blue));
+        add("yellow", ZPMakeRect(151, 97, 37, 41), QColor(Qt::yellow));
+        view.setZoom(zoom);
+        view.setCanvasSize(ZPMakeSize(200, 150));
+        view.resize(int(std::ceil(200 * zoom)), int(std::ceil(150 * zoom)));
+    }
+
+    // What the screen shows: the view painted through its paint event into a device of
+    // this pixel ratio.
+    QImage shown(qreal ratio) {
+        QImage image((QSizeF(view.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        view.render(&image);
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+
+    // The canvas drawn one unit to a pixel, scaled to `size`.
+    QImage expected(QSize size) {
+        QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(window);
+        QPainter painter(&image);
+        for (const auto& [name, object] : objects) {
+            const ZPRect f = delegate.frames[object.get()];
+            painter.fillRect(QRectF(f.x, f.y, f.width, f.height), delegate.colors[object.get()]);
+        }
+        painter.end();
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+};
+
+// Whether every pixel of `actual` is the colour `expected` has there or next to it (the
+// two round the controls' edges each their own way).
+int pixelsOffTheScaledCanvas(const QImage& actual, const QImage& expected) {
+    int off = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb colour = actual.pixel(x, y);
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near =
+                        expected.valid(x + dx, y + dy) && expected.pixel(x + dx, y + dy) == colour;
+            off += near ? 0 : 1;
+        }
+    }
+    return off;
+}
+
+// The middle of the pixels of `colour`, in the image's pixels.
+QPointF centreOfColour(const QImage& image, const QColor& colour) {
+    double x = 0, y = 0;
+    int count = 0;
+    for (int py = 0; py < image.height(); ++py)
+        for (int px = 0; px < image.width(); ++px)
+            if (image.pixel(px, py) == colour.rgb()) {
+                x += px + 0.5;
+                y += py + 0.5;
+                ++count;
+            }
+    return count == 0 ? QPointF(-1, -1) : QPointF(x / count, y / count);
+}
+
+// The run of `colour` pixels starting at (x, y) and going right.
+int runRight(const QImage& image, int x, int y, const QColor& colour) {
+    int run = 0;
+    while (image.valid(x + run, y) && image.pixel(x + run, y) == colour.rgb())
+        ++run;
+    return run;
+}
+
 QString bits(uint32_t flags) {
     QString text;
     for (const auto& [bit, letter] : {std::pair{ZPResizeLeft, 'L'}, std::pair{ZPResizeRight, 'R'},
@@ -140,6 +221,44 @@ private slots:
         image = canvas.view.grab().toImage();
         QCOMPARE(image.pixelColor(221, 60), canvas.view.palette().color(QPalette::Highlight));
         QCOMPARE(image.pixelColor(222, 60), window);
+    }
+
+    // At every zoom and pixel ratio the canvas shows the controls scaled, the selection's
+    // outline keeps its width on screen, and a click on a drawn control selects it.
+    void drawsScaledAtEveryZoomAndRatio_data() {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<qreal>("ratio");
+        for (const float zoom : {0.25f, 0.33f, 0.5f, 0.67f, 0.75f, 1.5f, 2.0f})
+            for (const qreal ratio : {1.0, 1.5, 2.0})
+                QTest::addRow("%g%% at %gx", double(zoom) * 100, ratio) << zoom << ratio;
+    }
+    void drawsScaledAtEveryZoomAndRatio() {
+        QFETCH(float, zoom);
+        QFETCH(qreal, ratio);
+        ColouredCanvas canvas(zoom);
+        const QImage shown = canvas.shown(ratio);
+        QCOMPARE(pixelsOffTheScaledCanvas(shown, canvas.expected(shown.size())), 0);
+
+        for (const QString name : {"red", "green", "blue", "yellow"}) {
+            ZPObject* object = canvas[name];
+            const QPointF centre = centreOfColour(shown, canvas.delegate.colors[object]) / ratio;
+            QVERIFY2(centre.x() >= 0, qPrintable(name + " is not drawn"));
+            QTest::mouseClick(&canvas.view, Qt::LeftButton, {}, centre.toPoint());
+            QCOMPARE(canvas.selection(), name);
+        }
+
+        // Yellow is selected: its outline, right of its frame and clear of the handles,
+        // is as wide on screen as at 100 %.
+        const ZPRect f = canvas.delegate.frames[canvas["yellow"]];
+        const QImage marked = canvas.shown(ratio);
+        const int row = int((double(f.y) + 6) * zoom * ratio);
+        int x = int(double(ZPMaxX(f)) * zoom * ratio) - 1;
+        const QColor highlight = canvas.view.palette().color(QPalette::Highlight);
+        while (x < marked.width() && marked.pixel(x, row) != highlight.rgb())
+            ++x;
+        const int outline = runRight(marked, x, row, highlight);
+        QVERIFY2(std::abs(outline - ZPLayoutView::outlineWidth * ratio) <= 1.0,
+                 qPrintable(QString::number(outline)));
     }
 
     void pointerShapeFollowsHandlesAndBands_data() {
