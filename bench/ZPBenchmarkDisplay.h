@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,8 @@ private:
         }
         if (pid == 0) {
             ::close(fds[0]);
+            // Goes with the benchmark however it ends (a closed pipe, a timeout).
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             char fd[16];
             std::snprintf(fd, sizeof fd, "%d", fds[1]);
             // Its messages would mix with the benchmark's table.
