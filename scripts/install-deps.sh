@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
-    clang
+    clang clang-format python3
     fonts-dejavu-core
     xvfb xauth
     desktop-file-utils appstream shared-mime-info help2man
