@@ -1,7 +1,10 @@
-// The canvas's grid index, checked against a plain scan over the same frames: random
-// frames on and across cell borders, of every size, far off and not numbers, filed
-// alone or in batches, moved and removed in random order.
+// The canvas's grid index, checked against the layout web holding the same frames:
+// random frames on and across cell borders, of every size and far off, filed alone or
+// in batches, moved and removed in random order. The web answers a point with its own
+// hit test, asked again with each node it finds taken out, and an area with the values
+// of its entries.
 #include "ZPLayoutGrid.h"
+#include "ZPLayoutUtilities.h"
 
 #include <QtTest>
 
@@ -16,11 +19,110 @@ namespace {
 
 struct Item : ZPLayoutGridItem {
     bool filed = false;
+    ZPLayoutNode* node = nullptr; // the item's node in the web, while filed
 };
+
+// What the web holds for an item: the web knows objects only.
+struct WebObject : ZPObject {
+    explicit WebObject(Item* item) : item(item) {}
+    Item* item;
+};
+
+Item* itemOf(const ZPLayoutNode* node) {
+    return static_cast<WebObject*>(node->object.get())->item;
+}
 
 std::set<ZPLayoutGridItem*> asSet(const std::vector<ZPLayoutGridItem*>& items) {
     return std::set<ZPLayoutGridItem*>(items.begin(), items.end());
 }
+
+// The same frames as the grid's, in a web.
+class WebOracle {
+public:
+    WebOracle() : web_(ZPLayoutWebCreate()) {}
+    WebOracle(const WebOracle&) = delete;
+    WebOracle& operator=(const WebOracle&) = delete;
+    ~WebOracle() {
+        for (ZPLayoutNode* node : nodes())
+            drop(itemOf(node));
+        ZPLayoutWebDestroy(web_);
+    }
+
+    void insert(Item* item) {
+        item->node = newNode(item);
+        ZPLayoutWebInsertNode(item->node, web_);
+    }
+    void insertMany(const std::vector<ZPLayoutGridItem*>& items) {
+        std::vector<ZPLayoutNode*> batch;
+        for (ZPLayoutGridItem* gridItem : items) {
+            Item* item = static_cast<Item*>(gridItem);
+            item->node = newNode(item);
+            batch.push_back(item->node);
+        }
+        if (!batch.empty())
+            ZPLayoutWebInsertNodes(batch.data(), batch.size(), web_);
+    }
+    void update(Item* item) { ZPLayoutNodeSetFrame(item->node, item->frame); }
+    void drop(Item* item) {
+        ZPLayoutWebRemoveNode(item->node, web_);
+        ZPLayoutNodeDestroy(item->node);
+        item->node = nullptr;
+    }
+
+    // The web's hit test counts the right and bottom edges in, the canvas's rule leaves
+    // them out: of every node the web finds at the point, those whose frame contains it.
+    std::set<ZPLayoutGridItem*> itemsAtPoint(ZPPoint point) {
+        std::vector<Item*> hits;
+        while (ZPLayoutNode* node = ZPLayoutWebNodeAtPoint(web_, point)) {
+            hits.push_back(itemOf(node));
+            drop(hits.back());
+        }
+        std::set<ZPLayoutGridItem*> found;
+        for (Item* item : hits) {
+            insert(item); // a removed node serves for nothing more: a new one
+            if (ZPPointInRect(point, item->frame))
+                found.insert(item);
+        }
+        return found;
+    }
+
+    // Nodes whose entries overlap the area on both axes, edges that only touch left
+    // out, and never an empty frame.
+    std::set<ZPLayoutGridItem*> itemsInRect(const ZPRect& area) {
+        std::set<ZPLayoutGridItem*> found;
+        if (ZPIsEmptyRect(area))
+            return found;
+        for (ZPLayoutNode* node : nodes()) {
+            const ZPLayoutEntry* e = node->entries;
+            if (!ZPIsEmptyRect(itemOf(node)->frame) && e[ZPLayoutMinX].value < ZPMaxX(area) &&
+                area.x < e[ZPLayoutMaxX].value && e[ZPLayoutMinY].value < ZPMaxY(area) &&
+                area.y < e[ZPLayoutMaxY].value)
+                found.insert(itemOf(node));
+        }
+        return found;
+    }
+
+private:
+    ZPLayoutNode* newNode(Item* item) {
+        ZPLayoutNode* node = ZPLayoutNodeCreate(std::make_shared<WebObject>(item));
+        ZPLayoutNodeSetFrame(node, item->frame);
+        return node;
+    }
+
+    // Every node, once, found along the X list from its least entry.
+    std::vector<ZPLayoutNode*> nodes() const {
+        std::vector<ZPLayoutNode*> all;
+        ZPLayoutEntry* e = web_->xCursor;
+        while (e != nullptr && e->lesser != nullptr)
+            e = e->lesser;
+        for (; e != nullptr; e = e->greater)
+            if (e == &e->node->entries[ZPLayoutMinX])
+                all.push_back(e->node);
+        return all;
+    }
+
+    ZPLayoutWeb* web_;
+};
 
 } // namespace
 
@@ -30,7 +132,7 @@ class TestZPLayoutGrid : public QObject {
 private slots:
     void queriesFollowTheEdgeRules_data();
     void queriesFollowTheEdgeRules();
-    void agreesWithAPlainScan();
+    void agreesWithTheLayoutWeb();
 };
 
 void TestZPLayoutGrid::queriesFollowTheEdgeRules_data() {
@@ -94,7 +196,7 @@ void TestZPLayoutGrid::queriesFollowTheEdgeRules() {
     QVERIFY(found.empty());
 }
 
-void TestZPLayoutGrid::agreesWithAPlainScan() {
+void TestZPLayoutGrid::agreesWithTheLayoutWeb() {
     std::mt19937 random(20261212);
     // Positions on and near the finest cells' borders, sizes from nothing to larger than
     // several levels' cells, now and then far off.
@@ -121,36 +223,36 @@ void TestZPLayoutGrid::agreesWithAPlainScan() {
     for (auto& item : items)
         item = std::make_unique<Item>();
     ZPLayoutGrid grid;
+    WebOracle web;
     std::vector<ZPLayoutGridItem*> found;
     for (int step = 0; step < 6000; ++step) {
         Item* item = items[random() % items.size()].get();
         const unsigned op = random() % 10;
         if (op < 4) {
-            if (item->filed)
+            if (item->filed) {
                 grid.update(item, frame());
-            else
+                web.update(item);
+            } else {
                 grid.insert(item, frame());
+                web.insert(item);
+            }
             item->filed = true;
         } else if (op < 5) {
-            if (item->filed)
+            if (item->filed) {
                 grid.remove(item);
+                web.drop(item);
+            }
             item->filed = false;
         } else if (op < 8) {
             const ZPPoint p = ZPMakePoint(coordinate(), coordinate());
-            std::set<ZPLayoutGridItem*> expected;
-            for (const auto& candidate : items)
-                if (candidate->filed && ZPPointInRect(p, candidate->frame))
-                    expected.insert(candidate.get());
+            const std::set<ZPLayoutGridItem*> expected = web.itemsAtPoint(p);
             found.clear();
             grid.itemsAtPoint(p, found);
             QCOMPARE(found.size(), expected.size()); // each item once
             QVERIFY2(asSet(found) == expected, qPrintable(QString::number(step)));
         } else if (op < 9) {
             const ZPRect area = frame();
-            std::set<ZPLayoutGridItem*> expected;
-            for (const auto& candidate : items)
-                if (candidate->filed && ZPIntersectsRect(area, candidate->frame))
-                    expected.insert(candidate.get());
+            const std::set<ZPLayoutGridItem*> expected = web.itemsInRect(area);
             found.clear();
             grid.itemsInRect(area, found);
             QCOMPARE(found.size(), expected.size());
@@ -167,6 +269,7 @@ void TestZPLayoutGrid::agreesWithAPlainScan() {
                 }
             }
             grid.insertMany(batch);
+            web.insertMany(batch);
         }
     }
 }
