@@ -1,10 +1,10 @@
 // The layout web: the layout view's original spatial index. The canvas now finds its
 // objects through its grid (ZPLayoutGrid); the web is the grid's oracle in the
-// randomized tests. Each object has a node with six values of
-// its frame (left, centre, right on x; top, middle, bottom on y), each an entry in one
-// of two doubly linked lists, one per axis, kept roughly in order of value. Each list
-// is reached only through its cursor, the entry where the last walk stopped and where
-// the next one starts, so work stays local to where the user is working.
+// randomized tests. Each object has a node with six values of its frame (left, centre,
+// right on x; top, middle, bottom on y), each an entry in one of two doubly linked
+// lists, one per axis, kept roughly in order of value. Each list is reached only
+// through its cursor, the entry where the last walk stopped and where the next one
+// starts, so work stays local to where the user is working.
 //
 // Plain records and plain functions: the web knows nothing of views or delegates,
 // holds one reference to each object and cannot find a node by its object.
