@@ -84,7 +84,6 @@ bool ZPDocument::revertToSaved(QString* error) {
     fileStamp_ = ZPFileStamp::ofContents(data);
     setDocumentEdited(false);
     didRevert();
-    emit contentsReloaded();
     return true;
 }
 

@@ -71,8 +71,6 @@ signals:
     // markEditedUntilSaved() was called: an undo history forgets its saved state.
     void editedUntilSaved();
     void fileNameChanged(const QString& path);
-    // A reload replaced the contents (revert): windows refresh from the model.
-    void contentsReloaded();
 
 protected:
     // Hook for subclasses to redo what depends on the contents after a revert.

@@ -25,8 +25,6 @@ public:
     // otherwise stay on the file that is gone.
     void rearm(const QString& path);
 
-    QStringList watchedFiles() const { return files_.keys(); }
-
 signals:
     // Something happened to the file or its folder; the file may be as it was.
     void fileMayHaveChanged(const QString& path);

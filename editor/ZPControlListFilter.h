@@ -13,7 +13,6 @@ class ZPControlListFilter : public QSortFilterProxyModel {
 public:
     explicit ZPControlListFilter(ZPControlListModel* source, QObject* parent = nullptr);
 
-    QString searchText() const { return searchText_; }
     // Takes the list model as its source for a search, lets go of it for none.
     void setSearchText(const QString& text);
     bool isSearching() const { return !searchText_.isEmpty(); }

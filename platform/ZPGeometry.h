@@ -45,9 +45,6 @@ inline float ZPMaxY(const ZPRect& r) {
 inline bool ZPEqualPoints(ZPPoint a, ZPPoint b) {
     return a.x == b.x && a.y == b.y;
 }
-inline bool ZPEqualSizes(ZPSize a, ZPSize b) {
-    return a.width == b.width && a.height == b.height;
-}
 inline bool ZPEqualRects(const ZPRect& a, const ZPRect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }

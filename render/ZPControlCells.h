@@ -49,7 +49,6 @@ class ZPTextFieldCell : public ZPCell {
 public:
     static constexpr int kSquareBezelStyle = 0;
 
-    bool drawsBackground() const { return drawsBackground_; }
     void setDrawsBackground(bool draws) { drawsBackground_ = draws; }
     int bezelStyle() const { return bezelStyle_; }
     void setBezelStyle(int style) { bezelStyle_ = style; }
