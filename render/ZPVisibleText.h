@@ -22,11 +22,10 @@ namespace ZPVisibleText {
 QString wrapped(const QString& lead, std::string_view utf8, const QSizeF& size, const QFont& font,
                 const QPaintDevice* device);
 
-// For a text drawn with one line per line break, aligned in any way: at most
-// kMostLines lines of at most kMostColumns characters, besides those the frame could
-// show. A text within those limits, a text a few times the frame's size, is drawn whole
-// and exactly as before; a longer one is cut there, so a centred text shows the middle
-// of what is kept.
+// For a text drawn with one line per line break, aligned in any way: at most four
+// times the lines and the characters (by the font's average width) the frame could show,
+// and some more. A text within those limits is drawn whole, exactly as before; a longer
+// one is cut there, so a centred text shows the middle of what is kept.
 QString lines(std::string_view utf8, const QSizeF& size, const QFont& font,
               const QPaintDevice* device);
 
