@@ -5,8 +5,9 @@
 #include <QImage>
 
 // Every dialog picture is opaque (the window background is painted first), so it is
-// written without an alpha channel, a quarter less to compress, and with a fast
-// compression level: deflate's higher levels take several times longer on pictures of
-// flat colours for a few percent less. A picture with any transparent pixel keeps its
-// alpha. Empty for a null image or when encoding fails.
+// written as 8-bit RGB without an alpha channel, compressed at zlib's fastest level with
+// one filter for every row rather than the best of five tried on each: several times
+// faster than Qt's writer, for a file a few percent larger. A picture with any
+// transparent pixel keeps its alpha and goes through Qt's writer. Empty for a null image
+// or when encoding fails.
 QByteArray ZPDialogPng(const QImage& image);
