@@ -23,7 +23,7 @@ void ZPDocument::setFileName(const QString& path) {
         return;
     fileName_ = path;
     for (auto& controller : windowControllers_)
-        controller->synchronizeWindowTitleWithDocumentName();
+        controller->setDocumentName(displayName());
     emit fileNameChanged(path);
 }
 
@@ -32,6 +32,14 @@ QString ZPDocument::displayName() const {
 }
 
 void ZPDocument::setDocumentEdited(bool edited) {
+    editedWithoutStep_ = edited;
+    if (!edited)
+        markStepsSaved();
+    editedMayHaveChanged();
+}
+
+void ZPDocument::editedMayHaveChanged() {
+    const bool edited = isDocumentEdited();
     if (edited_ == edited)
         return;
     edited_ = edited;
@@ -40,11 +48,6 @@ void ZPDocument::setDocumentEdited(bool edited) {
             w->setWindowModified(edited);
     }
     emit documentEditedChanged(edited);
-}
-
-void ZPDocument::markEditedUntilSaved() {
-    setDocumentEdited(true);
-    emit editedUntilSaved();
 }
 
 bool ZPDocument::readFromFile(const QString& path, QString* error) {
@@ -88,7 +91,7 @@ bool ZPDocument::revertToSaved(QString* error) {
 }
 
 void ZPDocument::addWindowController(std::unique_ptr<ZPWindowController> controller) {
-    controller->setDocument(this);
+    controller->setDocumentName(displayName());
     if (QWidget* w = controller->window())
         w->setWindowModified(edited_);
     windowControllers_.push_back(std::move(controller));

@@ -31,11 +31,14 @@ public:
     // For a document made from other bytes than its file's (recovered work).
     void setFileStamp(const ZPFileStamp& stamp) { fileStamp_ = stamp; }
 
-    bool isDocumentEdited() const { return edited_; }
+    // Edited: changed by a step not saved yet (a subclass's history says which), or by
+    // something no step stands for.
+    bool isDocumentEdited() const { return editedWithoutStep_ || hasUnsavedSteps(); }
+    // True: edited by something no undo takes back (recovered work, a file gone from the
+    // disk); it stays edited, whatever is undone, until it is saved or reverted. False:
+    // what the document holds now is what its file holds.
     void setDocumentEdited(bool edited);
-    // Marks the document edited by something no undo takes back (its file is gone): it
-    // stays edited, even if it was edited already, until it is saved or reverted.
-    void markEditedUntilSaved();
+    void markEditedUntilSaved() { setDocumentEdited(true); }
 
     // Reads the file and hands its bytes to readFromData(); the document keeps what it
     // had when this fails, and `error` says why.
@@ -68,13 +71,17 @@ public:
 
 signals:
     void documentEditedChanged(bool edited);
-    // markEditedUntilSaved() was called: an undo history forgets its saved state.
-    void editedUntilSaved();
     void fileNameChanged(const QString& path);
 
 protected:
     // Hook for subclasses to redo what depends on the contents after a revert.
     virtual void didRevert() {}
+    // A subclass with an undo history: whether it is away from its saved state, and
+    // taking the present state as the saved one.
+    virtual bool hasUnsavedSteps() const { return false; }
+    virtual void markStepsSaved() {}
+    // Called when hasUnsavedSteps() may have changed: updates the windows' mark and signals.
+    void editedMayHaveChanged();
     // Destroys the windows now; subclasses whose windows refer back to them call this
     // from their destructor, before their own parts are gone.
     void releaseWindowControllers();
@@ -82,6 +89,8 @@ protected:
 private:
     QString fileName_;
     ZPFileStamp fileStamp_;
+    bool editedWithoutStep_ = false;
+    // The mark as last shown and signalled.
     bool edited_ = false;
     std::vector<std::unique_ptr<ZPWindowController>> windowControllers_;
 };

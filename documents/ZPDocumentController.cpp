@@ -116,7 +116,7 @@ ZPDocumentController::openDocumentWithContentsOfFile(const QString& path, bool d
     if (!document->readFromFile(path, error))
         return nullptr;
     adopt(document);
-    document->makeWindowControllers();
+    makeWindows(*document);
     if (display)
         document->showWindows();
     lastCurrent_ = document.get();
@@ -260,6 +260,12 @@ bool ZPDocumentController::closeDocument(ZPDocument* document) {
     return true;
 }
 
+void ZPDocumentController::makeWindows(ZPDocument& document) {
+    document.makeWindowControllers();
+    for (const auto& controller : document.windowControllers())
+        controller->setCloseRequestHandler([this, &document] { return closeDocument(&document); });
+}
+
 void ZPDocumentController::removeDocument(ZPDocument* document) {
     const auto it = std::find_if(documents_.begin(), documents_.end(),
                                  [document](const auto& d) { return d.get() == document; });
@@ -351,7 +357,7 @@ std::shared_ptr<ZPDocument> ZPDocumentController::openDocumentWithData(const QSt
     // Its unsaved changes are of the file as it is now: saving replaces that without asking.
     document->setFileStamp(ZPFileStamp::ofFile(path));
     adopt(document);
-    document->makeWindowControllers();
+    makeWindows(*document);
     document->setDocumentEdited(true);
     document->showWindows();
     lastCurrent_ = document.get();

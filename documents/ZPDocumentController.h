@@ -131,6 +131,8 @@ private:
     void commitPendingEdits();
     void noteFocusWindow();
     void removeDocument(ZPDocument* document);
+    // Makes a listed document's windows; closing one of them closes the document.
+    void makeWindows(ZPDocument& document);
     bool confirmDiscarding(ZPDocument* document, const QString& action);
     void presentOpenError(const QString& path, const QString& reason);
     // File watching (ZPDocumentControllerWatching.cpp).

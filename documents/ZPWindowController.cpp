@@ -1,8 +1,5 @@
 #include "ZPWindowController.h"
 
-#include "ZPDocument.h"
-#include "ZPDocumentController.h"
-
 #include <QCloseEvent>
 #include <QWidget>
 
@@ -19,16 +16,15 @@ ZPWindowController::~ZPWindowController() {
     }
 }
 
-void ZPWindowController::setDocument(ZPDocument* document) {
-    document_ = document;
-    synchronizeWindowTitleWithDocumentName();
-}
-
-void ZPWindowController::synchronizeWindowTitleWithDocumentName() {
-    if (!window_ || !document_)
+void ZPWindowController::setDocumentName(const QString& name) {
+    if (!window_)
         return;
     // "[*]" is where Qt shows the unsaved-changes mark of setWindowModified().
-    window_->setWindowTitle(document_->displayName() + QStringLiteral("[*]") + titleSuffix_);
+    window_->setWindowTitle(name + QStringLiteral("[*]") + titleSuffix_);
+}
+
+void ZPWindowController::setCloseRequestHandler(std::function<bool()> handler) {
+    closeRequest_ = std::move(handler);
 }
 
 void ZPWindowController::showWindow() {
@@ -48,10 +44,11 @@ void ZPWindowController::close() {
 }
 
 bool ZPWindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Close && !closing_ && document_) {
-        // The user closed one window of the document: close the whole document, which
-        // asks about unsaved changes first; the window stays when the user cancels.
-        if (ZPDocumentController::sharedDocumentController().closeDocument(document_)) {
+    if (watched == window_ && event->type() == QEvent::Close && !closing_) {
+        // The user closed one window of the document: the handler closes the whole
+        // document, which asks about unsaved changes first; the window stays when the
+        // user cancels, or when no document controller has the document.
+        if (closeRequest_ && closeRequest_()) {
             event->accept();
             return false; // the window closes now, like the document's other windows
         }

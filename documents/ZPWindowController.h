@@ -1,5 +1,7 @@
-// Owns one window of a document: keeps its title and modified mark in step with the
-// document and turns the user's closing of the window into closing the document.
+// Owns one window of a document: shows the document's name in its title and asks, when
+// the user closes the window, whether it may close (the document controller answers by
+// closing the whole document). It knows nothing of documents, so that documents and
+// their controller can own it.
 #pragma once
 
 #include <QObject>
@@ -7,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-class ZPDocument;
+#include <functional>
 
 class ZPWindowController : public QObject {
     Q_OBJECT
@@ -17,10 +19,11 @@ public:
     ~ZPWindowController() override;
 
     QWidget* window() const { return window_; }
-    ZPDocument* document() const { return document_; }
-    void setDocument(ZPDocument* document);
+    // The title: `name`, the window's modified mark, then the suffix.
+    void setDocumentName(const QString& name);
+    // Answers whether a close by the user goes ahead; without one the window stays.
+    void setCloseRequestHandler(std::function<bool()> handler);
 
-    void synchronizeWindowTitleWithDocumentName();
     void showWindow();
     // Closes the window for good (the document is going away).
     void close();
@@ -30,7 +33,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
-    ZPDocument* document_ = nullptr;
+    std::function<bool()> closeRequest_;
     QString titleSuffix_;
     bool closing_ = false;
 };

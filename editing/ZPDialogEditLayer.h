@@ -4,8 +4,7 @@
 // inspector never copy it between them.
 #pragma once
 
-#include "ZPTagRecords.h"
-#include "ZPZervControl.h"
+#include "ZPDialogEditTarget.h"
 
 #include <QObject>
 #include <QString>
@@ -20,32 +19,10 @@
 class QUndoStack;
 class ZPZervDialogDocument;
 
-// New values for one control: its whole record and its text.
-struct ZPControlChange {
-    ZPZervControlRef control;
-    ZPControlRecord record;
-    std::string text;
-};
-
-// Controls with their positions in the control list, ascending.
-using ZPPlacedControls = std::vector<std::pair<size_t, ZPZervControlRef>>;
-
-class ZPDialogEditLayer : public QObject {
+class ZPDialogEditLayer : public QObject, private ZPDialogEditTarget {
     Q_OBJECT
 public:
-    // How consecutive edits merge into one step of the history.
-    enum class Merge {
-        None,
-        // Frames set within one gesture of the canvas (a whole drag, one key press); `key`
-        // is the gesture's serial number.
-        Gesture,
-        // Arrow-key nudges: one gesture, or consecutive nudges of the same controls.
-        Nudge,
-        // Commits into one field of one object; `key` names the field and the object.
-        Field,
-        // A window being resized by the user: the resize events of one resize.
-        WindowResize,
-    };
+    using Merge = ZPEditMerge;
 
     explicit ZPDialogEditLayer(ZPZervDialogDocument& model, QObject* parent = nullptr);
     ~ZPDialogEditLayer() override;
@@ -54,7 +31,7 @@ public:
     // itself), or null.
     static ZPDialogEditLayer* layerOwning(const ZPObject* object);
 
-    ZPZervDialogDocument& model() const { return model_; }
+    ZPZervDialogDocument& model() const override { return model_; }
     QUndoStack* undoStack() const { return undoStack_; }
     bool ownsControl(const ZPZervControl* control) const;
     // The listed control whose ZPObject address is `object`, found without reaching the
@@ -99,15 +76,11 @@ signals:
     void selectionChanged();
 
 private:
-    friend class ZPChangeControlsCommand;
-    friend class ZPChangeDialogCommand;
-    friend class ZPListControlsCommand;
-
-    // The only writers of the model, called by the commands.
-    void applyControls(const std::vector<ZPControlChange>& values);
-    void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog);
-    void applyInsert(const ZPPlacedControls& controls);
-    void applyRemove(const ZPPlacedControls& controls);
+    // The only writers of the model, called by the steps of the history.
+    void applyControls(const std::vector<ZPControlChange>& values) override;
+    void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) override;
+    void applyInsert(const ZPPlacedControls& controls) override;
+    void applyRemove(const ZPPlacedControls& controls) override;
 
     void rebuildPositions() const;
     void dropFromSelection(const std::unordered_set<const ZPZervControl*>& gone);

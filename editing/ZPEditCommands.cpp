@@ -25,11 +25,11 @@ constexpr std::chrono::milliseconds kResizeMergeWindow(1000);
 
 } // namespace
 
-ZPChangeControlsCommand::ZPChangeControlsCommand(ZPDialogEditLayer& layer,
+ZPChangeControlsCommand::ZPChangeControlsCommand(ZPDialogEditTarget& layer,
                                                  std::vector<ZPControlChange> before,
                                                  std::vector<ZPControlChange> after,
-                                                 const QString& verb,
-                                                 ZPDialogEditLayer::Merge merge, uint64_t key)
+                                                 const QString& verb, ZPEditMerge merge,
+                                                 uint64_t key)
     : layer_(layer), before_(std::move(before)), after_(std::move(after)), verb_(verb),
       merge_(merge), key_(key) {
     index_.reserve(after_.size());
@@ -55,7 +55,7 @@ bool ZPChangeControlsCommand::mergeWith(const QUndoCommand* other) {
     if (!next || &next->layer_ != &layer_ || next->merge_ != merge_ || next->verb_ != verb_)
         return false;
     bool merges = next->key_ == key_;
-    if (!merges && merge_ == ZPDialogEditLayer::Merge::Nudge) {
+    if (!merges && merge_ == ZPEditMerge::Nudge) {
         // A further press of an arrow key on the same controls.
         merges = true;
         for (const ZPControlChange& change : next->after_)
@@ -84,9 +84,9 @@ bool ZPChangeControlsCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-ZPChangeDialogCommand::ZPChangeDialogCommand(ZPDialogEditLayer& layer, const ZPTagHeader& header,
+ZPChangeDialogCommand::ZPChangeDialogCommand(ZPDialogEditTarget& layer, const ZPTagHeader& header,
                                              const ZPDialogRecord& dialog, const QString& name,
-                                             ZPDialogEditLayer::Merge merge, uint64_t key)
+                                             ZPEditMerge merge, uint64_t key)
     : layer_(layer), headerBefore_(layer.model().header()), headerAfter_(header),
       dialogBefore_(layer.model().dialog()), dialogAfter_(dialog), merge_(merge), key_(key),
       last_(std::chrono::steady_clock::now()) {
@@ -105,7 +105,7 @@ bool ZPChangeDialogCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const ZPChangeDialogCommand*>(other);
     if (!next || &next->layer_ != &layer_ || next->merge_ != merge_ || next->text() != text())
         return false;
-    if (merge_ == ZPDialogEditLayer::Merge::WindowResize) {
+    if (merge_ == ZPEditMerge::WindowResize) {
         if (next->last_ - last_ > kResizeMergeWindow)
             return false;
     } else if (next->key_ != key_) {
@@ -119,7 +119,7 @@ bool ZPChangeDialogCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-ZPListControlsCommand::ZPListControlsCommand(ZPDialogEditLayer& layer, ZPPlacedControls controls,
+ZPListControlsCommand::ZPListControlsCommand(ZPDialogEditTarget& layer, ZPPlacedControls controls,
                                              bool inserting, const QString& name)
     : layer_(layer), controls_(std::move(controls)), inserting_(inserting) {
     setText(controlsText(name, controls_.size()));

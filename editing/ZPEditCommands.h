@@ -1,55 +1,58 @@
 // The steps of a dialog document's history. Each is a value swap: it holds the values
 // before and after (or the controls with their list positions) and applies one or the
-// other through its edit layer; the first redo does the edit.
+// other through its edit target; the first redo does the edit.
 #pragma once
 
-#include "ZPDialogEditLayer.h"
+#include "ZPDialogEditTarget.h"
 
+#include <QString>
 #include <QUndoCommand>
 
 #include <chrono>
+#include <cstdint>
+#include <unordered_map>
 
 class ZPChangeControlsCommand : public QUndoCommand {
 public:
     // `verb` names the step: "Move" gives "Move Control" / "Move 3 Controls"; a verb with
     // an object of its own ("Change Text") is used as it stands.
-    ZPChangeControlsCommand(ZPDialogEditLayer& layer, std::vector<ZPControlChange> before,
+    ZPChangeControlsCommand(ZPDialogEditTarget& layer, std::vector<ZPControlChange> before,
                             std::vector<ZPControlChange> after, const QString& verb,
-                            ZPDialogEditLayer::Merge merge, uint64_t key);
+                            ZPEditMerge merge, uint64_t key);
 
     void redo() override;
     void undo() override;
-    int id() const override { return merge_ == ZPDialogEditLayer::Merge::None ? -1 : int(merge_); }
+    int id() const override { return merge_ == ZPEditMerge::None ? -1 : int(merge_); }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void updateText();
 
-    ZPDialogEditLayer& layer_;
+    ZPDialogEditTarget& layer_;
     std::vector<ZPControlChange> before_;
     std::vector<ZPControlChange> after_;
     std::unordered_map<const ZPZervControl*, size_t> index_;
     QString verb_;
-    ZPDialogEditLayer::Merge merge_;
+    ZPEditMerge merge_;
     uint64_t key_;
 };
 
 class ZPChangeDialogCommand : public QUndoCommand {
 public:
-    ZPChangeDialogCommand(ZPDialogEditLayer& layer, const ZPTagHeader& header,
-                          const ZPDialogRecord& dialog, const QString& name,
-                          ZPDialogEditLayer::Merge merge, uint64_t key);
+    ZPChangeDialogCommand(ZPDialogEditTarget& layer, const ZPTagHeader& header,
+                          const ZPDialogRecord& dialog, const QString& name, ZPEditMerge merge,
+                          uint64_t key);
 
     void redo() override;
     void undo() override;
-    int id() const override { return merge_ == ZPDialogEditLayer::Merge::None ? -1 : int(merge_); }
+    int id() const override { return merge_ == ZPEditMerge::None ? -1 : int(merge_); }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    ZPDialogEditLayer& layer_;
+    ZPDialogEditTarget& layer_;
     ZPTagHeader headerBefore_, headerAfter_;
     ZPDialogRecord dialogBefore_, dialogAfter_;
-    ZPDialogEditLayer::Merge merge_;
+    ZPEditMerge merge_;
     uint64_t key_;
     std::chrono::steady_clock::time_point last_;
 };
@@ -58,7 +61,7 @@ private:
 // Named like ZPChangeControlsCommand.
 class ZPListControlsCommand : public QUndoCommand {
 public:
-    ZPListControlsCommand(ZPDialogEditLayer& layer, ZPPlacedControls controls, bool inserting,
+    ZPListControlsCommand(ZPDialogEditTarget& layer, ZPPlacedControls controls, bool inserting,
                           const QString& name);
 
     void redo() override;
@@ -67,7 +70,7 @@ public:
 private:
     void apply(bool insert);
 
-    ZPDialogEditLayer& layer_;
+    ZPDialogEditTarget& layer_;
     ZPPlacedControls controls_;
     bool inserting_;
 };

@@ -1,16 +1,28 @@
 #include "ZPControlListModel.h"
 
-#include "ZPZervDialogEditorDocument.h"
+#include "ZPDialogEditLayer.h"
+#include "ZPInspectorCodeText.h"
+#include "ZPZervDialogDocument.h"
 
 #include <algorithm>
 
-ZPControlListModel::ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent)
-    : QAbstractItemModel(parent), document_(document),
-      rows_(document->outlineViewNumberOfChildrenOfItem(nullptr)) {}
+QString ZPControlListText(const ZPObject* item) {
+    if (const auto* control = dynamic_cast<const ZPZervControl*>(item))
+        return QStringLiteral("Control ID: %1").arg(int(control->itemID()));
+    if (const auto* document = dynamic_cast<const ZPZervDialogDocument*>(item)) {
+        const std::optional<std::string> name = document->tagName();
+        return QStringLiteral("Dialog: %1").arg(QString::fromStdString(name.value_or("")));
+    }
+    return QString();
+}
+
+ZPControlListModel::ZPControlListModel(const ZPDialogEditLayer& layer, QObject* parent)
+    : QAbstractItemModel(parent), layer_(layer), rows_(outlineViewNumberOfChildrenOfItem(nullptr)) {
+}
 
 void ZPControlListModel::reload() {
     beginResetModel();
-    rows_ = document_->outlineViewNumberOfChildrenOfItem(nullptr);
+    rows_ = outlineViewNumberOfChildrenOfItem(nullptr);
     endResetModel();
 }
 
@@ -68,14 +80,14 @@ void ZPControlListModel::controlsChanged(const std::vector<ZPZervControl*>& cont
 }
 
 QModelIndex ZPControlListModel::indexForControl(const ZPZervControl* control) const {
-    const int64_t row = document_->editLayer()->positionOf(control);
+    const int64_t row = layer_.positionOf(control);
     return row < 0 || row >= rows_ ? QModelIndex() : createIndex(int(row), 0);
 }
 
 ZPZervControl* ZPControlListModel::controlAtIndex(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    return document_->outlineViewChildOfItem(index.row(), nullptr);
+    return outlineViewChildOfItem(index.row(), nullptr);
 }
 
 QModelIndex ZPControlListModel::index(int row, int column, const QModelIndex& parent) const {
@@ -91,7 +103,7 @@ QModelIndex ZPControlListModel::parent(const QModelIndex&) const {
 int ZPControlListModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
         return rows_;
-    return document_->outlineViewNumberOfChildrenOfItem(controlAtIndex(parent));
+    return outlineViewNumberOfChildrenOfItem(controlAtIndex(parent));
 }
 
 int ZPControlListModel::columnCount(const QModelIndex&) const {
@@ -101,7 +113,7 @@ int ZPControlListModel::columnCount(const QModelIndex&) const {
 bool ZPControlListModel::hasChildren(const QModelIndex& parent) const {
     if (!parent.isValid())
         return rowCount() > 0;
-    return document_->outlineViewIsItemExpandable(controlAtIndex(parent));
+    return outlineViewIsItemExpandable(controlAtIndex(parent));
 }
 
 QVariant ZPControlListModel::data(const QModelIndex& index, int role) const {
@@ -110,7 +122,7 @@ QVariant ZPControlListModel::data(const QModelIndex& index, int role) const {
     const ZPZervControl* control = controlAtIndex(index);
     if (!control)
         return {};
-    return document_->outlineViewObjectValueForTableColumnByItem(index.column(), control);
+    return outlineViewObjectValueForTableColumnByItem(index.column(), control);
 }
 
 QVariant ZPControlListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -133,7 +145,41 @@ Qt::ItemFlags ZPControlListModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     // No cell of the list is editable.
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (document_->outlineViewShouldEditTableColumnItem(index.column(), controlAtIndex(index)))
+    if (outlineViewShouldEditTableColumnItem(index.column(), controlAtIndex(index)))
         f |= Qt::ItemIsEditable;
     return f;
+}
+
+int ZPControlListModel::outlineViewNumberOfChildrenOfItem(const ZPObject* item) const {
+    return item ? 0 : int(layer_.model().controls().size());
+}
+
+ZPZervControl* ZPControlListModel::outlineViewChildOfItem(int index, const ZPObject* item) const {
+    const auto& controls = layer_.model().controls();
+    if (item || index < 0 || size_t(index) >= controls.size())
+        return nullptr;
+    return controls[size_t(index)].get();
+}
+
+bool ZPControlListModel::outlineViewIsItemExpandable(const ZPObject* item) const {
+    return dynamic_cast<const ZPZervDialogDocument*>(item) != nullptr;
+}
+
+QString ZPControlListModel::outlineViewObjectValueForTableColumnByItem(int column,
+                                                                       const ZPObject* item) const {
+    const auto* control = dynamic_cast<const ZPZervControl*>(item);
+    if (!control || column == kIDColumn)
+        return ZPControlListText(item);
+    if (column == kTypeColumn)
+        return ZPCodeText(control->tag());
+    // One line per row: line breaks of the text show as spaces. Replaced in the UTF-8
+    // bytes, where they are single bytes, in one plain pass over a text that may be long.
+    std::string text = control->string();
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return QString::fromStdString(text);
+}
+
+bool ZPControlListModel::outlineViewShouldEditTableColumnItem(int, const ZPObject*) const {
+    return false;
 }

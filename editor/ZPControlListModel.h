@@ -1,16 +1,21 @@
-// The hierarchy list's model: a flat list, one row per control in the file's order, that
-// asks the document's data-source operations for everything it shows. It keeps only its row count,
-// so that rows can be inserted and removed in runs after the document's list changed, and the views
-// keep their selection and scroll position across changes.
+// The hierarchy list's model: a flat list, one row per control in the file's order, served
+// from the document's edit layer through the outline data-source operations below. It keeps
+// only its row count, so that rows can be inserted and removed in runs after the document's
+// list changed, and the views keep their selection and scroll position across changes.
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QString>
 
 #include <utility>
 #include <vector>
 
-class ZPZervDialogEditorDocument;
+class ZPDialogEditLayer;
+class ZPObject;
 class ZPZervControl;
+
+// Text of a list row, by the kind of item.
+QString ZPControlListText(const ZPObject* item);
 
 class ZPControlListModel : public QAbstractItemModel {
     Q_OBJECT
@@ -18,7 +23,7 @@ public:
     // The columns: "Control ID: n", the type code, the text.
     enum Column { kIDColumn, kTypeColumn, kTextColumn, kColumnCount };
 
-    explicit ZPControlListModel(ZPZervDialogEditorDocument* document, QObject* parent = nullptr);
+    explicit ZPControlListModel(const ZPDialogEditLayer& layer, QObject* parent = nullptr);
 
     // The control list was replaced as a whole (a revert).
     void reload();
@@ -42,8 +47,15 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Outline data source: a flat list of the controls.
+    int outlineViewNumberOfChildrenOfItem(const ZPObject* item) const;
+    ZPZervControl* outlineViewChildOfItem(int index, const ZPObject* item) const;
+    bool outlineViewIsItemExpandable(const ZPObject* item) const;
+    QString outlineViewObjectValueForTableColumnByItem(int column, const ZPObject* item) const;
+    bool outlineViewShouldEditTableColumnItem(int column, const ZPObject* item) const;
+
 private:
-    ZPZervDialogEditorDocument* document_;
+    const ZPDialogEditLayer& layer_;
     // The rows the views know of; the document's list may be ahead while rows are being
     // inserted or removed.
     int rows_ = 0;

@@ -114,14 +114,7 @@ void ZPZervDialogEditorDocument::deleteSelection() {
 }
 
 void ZPZervDialogEditorDocument::respondToObjectDeleted(const ZPNotification& notification) {
-    // Found by address alone: an object of another document's canvas may be gone.
-    ZPZervControl* control = editLayer_->controlAtAddress(notification.object);
-    if (!control)
-        return;
-    if (collectingDeletions_)
-        deletedByCanvas_.push_back(control);
-    else
-        editLayer_->removeControls({control}, tr("Delete"));
+    canvasDelegate_->objectWasDeleted(notification.object);
 }
 
 void ZPZervDialogEditorDocument::dialogChangedSize() {

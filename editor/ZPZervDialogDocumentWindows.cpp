@@ -41,7 +41,7 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     heirarchy->setCentralWidget(listPane);
     heirarchy->resize(listPane->size());
     controlList_ = heirarchyUi.controlList;
-    listModel_ = new ZPControlListModel(this, controlList_);
+    listModel_ = new ZPControlListModel(*editLayer_, controlList_);
     listFilter_ = new ZPControlListFilter(listModel_, controlList_);
     controlList_->setModel(listModel_);
     controlList_->setColumnWidth(ZPControlListModel::kIDColumn, 130);
@@ -59,7 +59,8 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     contentsUi.setupUi(canvas);
     contents->setCanvas(canvas);
     layoutView_ = canvas;
-    layoutView_->setDelegate(this);
+    canvasDelegate_->setLayoutView(canvas);
+    layoutView_->setDelegate(canvasDelegate_.get());
     contentsWindow_ = contents;
 
     ZPInstallWindowMenu(contents);

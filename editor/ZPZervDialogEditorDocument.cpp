@@ -12,21 +12,20 @@
 #include <algorithm>
 
 ZPZervDialogEditorDocument::ZPZervDialogEditorDocument()
-    : editLayer_(new ZPDialogEditLayer(*this, this)) {
-    // The edited mark is the history's clean state, both ways: undoing back to the saved
-    // state clears it, and a document marked edited without a step of its own (a
-    // recovered copy, say) stays edited whatever is undone.
-    QUndoStack* stack = editLayer_->undoStack();
-    connect(stack, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setDocumentEdited(!clean); });
-    connect(this, &ZPDocument::documentEditedChanged, this, [stack](bool edited) {
-        if (edited && stack->isClean())
-            stack->resetClean();
-        else if (!edited && !stack->isClean())
-            stack->setClean();
-    });
-    // Also when edited already: undoing back to the saved state must not clear the mark.
-    connect(this, &ZPDocument::editedUntilSaved, stack, &QUndoStack::resetClean);
+    : editLayer_(new ZPDialogEditLayer(*this, this)),
+      canvasDelegate_(std::make_unique<ZPDialogCanvasDelegate>(*editLayer_)) {
+    // The edited mark is the history's clean state: undoing back to the saved state
+    // clears it.
+    connect(editLayer_->undoStack(), &QUndoStack::cleanChanged, this,
+            [this] { editedMayHaveChanged(); });
+}
+
+bool ZPZervDialogEditorDocument::hasUnsavedSteps() const {
+    return !editLayer_->undoStack()->isClean();
+}
+
+void ZPZervDialogEditorDocument::markStepsSaved() {
+    editLayer_->undoStack()->setClean();
 }
 
 ZPZervDialogEditorDocument::~ZPZervDialogEditorDocument() {

@@ -1,15 +1,15 @@
 // The window side of a dialog document: its hierarchy and contents windows, the
-// canvas's delegate, the list's data source, and the edit commands of the Edit menu.
+// canvas's delegate, and the edit commands of the Edit menu.
 // Every change reaches the model through the document's edit layer; the canvas, the list
 // and the shared inspector follow the layer's signals.
 #pragma once
 
 #include "ZPArrange.h"
 #include "ZPContentsWindow.h"
+#include "ZPDialogCanvasDelegate.h"
 #include "ZPDialogEditLayer.h"
 #include "ZPDocument.h"
 #include "ZPLayoutView.h"
-#include "ZPLayoutViewDelegate.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QPointF>
@@ -18,8 +18,8 @@
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 
 class QMimeData;
 class QUndoStack;
@@ -28,17 +28,13 @@ class ZPControlListFilter;
 class ZPControlListModel;
 struct ZPNotification;
 
-// Text of a list row, by the kind of item.
-QString ZPControlListText(const ZPObject* item);
 // The name of an arrangement, as its menu item and its step in the history show it.
 QString ZPArrangementName(ZPArrangement arrangement);
 // The zoom `steps` levels above (below, for negative steps) `zoom`, up to the highest
 // (lowest) level: 25 %, 33 %, 50 %, 67 %, 75 %, 100 %, 125 %, 150 %, 200 % … 800 %.
 float ZPZoomLevelAfter(float zoom, int steps);
 
-class ZPZervDialogEditorDocument final : public ZPDocument,
-                                         public ZPZervDialogDocument,
-                                         public ZPLayoutViewDelegate {
+class ZPZervDialogEditorDocument final : public ZPDocument, public ZPZervDialogDocument {
     Q_OBJECT
 public:
     ZPZervDialogEditorDocument();
@@ -97,34 +93,11 @@ public:
     void zoomToActualSize();
     void zoomToFit();
 
-    // Layout view delegate.
-    ZPRect frameForObject(ZPObject* object) override;
-    void drawObjectClipRect(ZPObject* object, const ZPRect& clipRect, QPainter& painter) override;
-    bool respondsToSetFrameForObject() const override { return true; }
-    void setFrameForObject(const ZPRect& frame, ZPObject* object) override;
-    // Moves and resizes that would push an edge out of the file's 16-bit range are
-    // refused: stored, that edge would wrap around to the other end.
-    bool respondsToShouldMoveObjectToNewFrame() const override { return true; }
-    bool shouldMoveObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
-    bool respondsToShouldResizeObjectToNewFrame() const override { return true; }
-    bool shouldResizeObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
-    bool respondsToShouldDeleteObject() const override { return true; }
-    bool shouldDeleteObject(ZPObject* object) override;
-    void layoutViewWillSetFrames() override;
-    void layoutViewDidSetFrames() override;
-    void layoutViewWillDeleteObjects() override;
-    void layoutViewDidDeleteObjects() override;
-
-    // Outline data source: a flat list of the controls.
-    int outlineViewNumberOfChildrenOfItem(const ZPObject* item) const;
-    ZPZervControl* outlineViewChildOfItem(int index, const ZPObject* item) const;
-    bool outlineViewIsItemExpandable(const ZPObject* item) const;
-    QString outlineViewObjectValueForTableColumnByItem(int column, const ZPObject* item) const;
-    bool outlineViewShouldEditTableColumnItem(int column, const ZPObject* item) const;
-
 protected:
     void contentsWindowSetContentSize(ZPSize size) override;
     void didRevert() override;
+    bool hasUnsavedSteps() const override;
+    void markStepsSaved() override;
 
 private:
     void placeWindows(QWidget* heirarchy, QWidget* contents);
@@ -158,8 +131,6 @@ private:
     // where a search may have shown or hidden rows.
     void updateList(const std::function<void()>& change);
     void inspectSelection();
-    // Stores frames the canvas set as one step of a drag or a nudge.
-    void storeFrames(std::vector<ZPControlChange> changes);
     // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
     void pasteControls(const QMimeData* data, float offset, const QString& name);
     // This document as the canvas, the list and the inspector refer to it.
@@ -173,10 +144,6 @@ private:
     QPointer<QTreeView> controlList_;
     QPointer<ZPLayoutView> layoutView_;
     ZPControlListModel* listModel_ = nullptr;
-    // Frames the canvas set within one step of a move, stored together at its end.
-    bool collectingFrames_ = false;
-    std::vector<ZPControlChange> framesSet_;
-    std::unordered_map<const ZPZervControl*, size_t> frameIndex_;
     // What the list shows of the list model: the rows its search field lets through.
     ZPControlListFilter* listFilter_ = nullptr;
     // Set while the list's rows or selection change by the program (a search, the
@@ -184,7 +151,6 @@ private:
     // changes with them, which is not the user selecting.
     bool updatingList_ = false;
     ZPCanvasStatus* canvasStatus_ = nullptr;
-    // Controls the canvas deleted within one Delete key, taken as one step at its end.
-    bool collectingDeletions_ = false;
-    std::vector<ZPZervControl*> deletedByCanvas_;
+    // The canvas's delegate; it outlives the canvas, which goes with the windows.
+    std::unique_ptr<ZPDialogCanvasDelegate> canvasDelegate_;
 };

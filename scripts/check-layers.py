@@ -31,22 +31,9 @@ LAYERS = {
 # Folders with sources that are not layers: they may include anything.
 NOT_LAYERS = {"tests", "bench", "fuzz"}
 
-# Includes that close a circle today, kept until the editor document becomes a hub that
-# holds its parts and the views follow its signals instead of being called. Each entry
-# is "file -> included header"; an entry that no longer matches an include is an error,
-# so the list only shrinks.
-ALLOWED_CIRCLES = {
-    # The list model asks the document for its rows; the document pushes changes into the
-    # list model by hand.
-    "editor/ZPControlListModel.cpp -> ZPZervDialogEditorDocument.h",
-    # A document owns its window controllers, and a window controller reads the
-    # document's name and closes it through the document controller.
-    "documents/ZPWindowController.cpp -> ZPDocument.h",
-    "documents/ZPWindowController.cpp -> ZPDocumentController.h",
-    # The edit layer makes its commands, and the commands apply themselves through the
-    # layer's private writers.
-    "editing/ZPDialogEditLayer.cpp -> ZPEditCommands.h",
-}
+# Includes allowed to close a circle, as "file -> included header". None is needed now; an
+# entry that no longer matches an include is an error, so the list only shrinks.
+ALLOWED_CIRCLES = set()
 
 SOURCE = re.compile(r".*\.(h|hpp|cpp)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -1,0 +1,55 @@
+// The canvas's delegate for a dialog document: the controls' frames and pictures come
+// from the model, and the frames the canvas sets and the controls it deletes go through
+// the document's edit layer, a whole drag or Delete key as one step.
+#pragma once
+
+#include "ZPDialogEditLayer.h"
+#include "ZPLayoutViewDelegate.h"
+
+#include <QPointer>
+
+#include <unordered_map>
+#include <vector>
+
+class ZPLayoutView;
+
+class ZPDialogCanvasDelegate final : public ZPLayoutViewDelegate {
+public:
+    explicit ZPDialogCanvasDelegate(ZPDialogEditLayer& layer) : layer_(layer) {}
+
+    // The canvas this delegate serves, for its gesture and its widget.
+    void setLayoutView(ZPLayoutView* view) { layoutView_ = view; }
+    // A canvas deleted the object at this address (it may be gone, or another document's).
+    void objectWasDeleted(const void* object);
+
+    ZPRect frameForObject(ZPObject* object) override;
+    void drawObjectClipRect(ZPObject* object, const ZPRect& clipRect, QPainter& painter) override;
+    bool respondsToSetFrameForObject() const override { return true; }
+    void setFrameForObject(const ZPRect& frame, ZPObject* object) override;
+    // Moves and resizes that would push an edge out of the file's 16-bit range are
+    // refused: stored, that edge would wrap around to the other end.
+    bool respondsToShouldMoveObjectToNewFrame() const override { return true; }
+    bool shouldMoveObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
+    bool respondsToShouldResizeObjectToNewFrame() const override { return true; }
+    bool shouldResizeObjectToNewFrame(ZPObject* object, const ZPRect& frame) override;
+    bool respondsToShouldDeleteObject() const override { return true; }
+    bool shouldDeleteObject(ZPObject* object) override;
+    void layoutViewWillSetFrames() override;
+    void layoutViewDidSetFrames() override;
+    void layoutViewWillDeleteObjects() override;
+    void layoutViewDidDeleteObjects() override;
+
+private:
+    // Stores frames the canvas set as one step of a drag or a nudge.
+    void storeFrames(std::vector<ZPControlChange> changes);
+
+    ZPDialogEditLayer& layer_;
+    QPointer<ZPLayoutView> layoutView_;
+    // Frames the canvas set within one step of a move, stored together at its end.
+    bool collectingFrames_ = false;
+    std::vector<ZPControlChange> framesSet_;
+    std::unordered_map<const ZPZervControl*, size_t> frameIndex_;
+    // Controls the canvas deleted within one Delete key, taken as one step at its end.
+    bool collectingDeletions_ = false;
+    std::vector<ZPZervControl*> deletedByCanvas_;
+};
