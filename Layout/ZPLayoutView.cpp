@@ -165,6 +165,34 @@ void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame)
     setNeedsDisplayInRect(frame);
 }
 
+void ZPLayoutView::noteObjectsMovedBy(const std::vector<ZPObject*>& objects, float dx, float dy) {
+    if (objects.size() <= manyObjects) {
+        for (ZPObject* object : objects) {
+            if (const Registration* found = registry_.find(object))
+                noteObjectChangedFrame(object, ZPOffsetRect(found->frame, dx, dy));
+        }
+        return;
+    }
+    // Thousands of rectangles would merge into the boxes around where they were and are
+    // anyway: those two are invalidated once.
+    ZPRect before, after;
+    bool first = true;
+    for (ZPObject* object : objects) {
+        Registration* found = registry_.find(object);
+        if (found == nullptr)
+            continue;
+        const ZPRect moved = edgeFrame(ZPOffsetRect(found->frame, dx, dy));
+        before = first ? found->frame : ZPUnionRect(before, found->frame);
+        after = first ? moved : ZPUnionRect(after, moved);
+        first = false;
+        grid_.update(found, moved);
+    }
+    if (first)
+        return;
+    setNeedsDisplayInRect(before);
+    setNeedsDisplayInRect(after);
+}
+
 bool ZPLayoutView::isObjectRegistered(ZPObject* object) const {
     return registry_.find(object) != nullptr;
 }

@@ -98,6 +98,9 @@ public:
     // Tells the view the object's new frame (the delegate already holds it). The only
     // way the view learns of a frame change; ignored for objects not registered.
     void noteObjectChangedFrame(ZPObject* object, const ZPRect& frame);
+    // The same for objects that all moved by (dx, dy) from the frames the view recorded,
+    // in one pass.
+    void noteObjectsMovedBy(const std::vector<ZPObject*>& objects, float dx, float dy);
     bool isObjectRegistered(ZPObject* object) const;
     // What a click at `point` meets: the topmost registered object (the last in drawing
     // order) whose node frame contains the point (ZPPointInRect), or null.
@@ -292,7 +295,7 @@ private:
     // drawing order, or none.
     void selectAdjacentObject(bool next);
     void clearSelectionByKey();
-    // Snapping: lines of the other objects and the canvas, taken at the start of a drag.
+    // Snapping: lines of the other objects and the canvas, taken at a drag's first event.
     void beginSnapping();
     ZPSnapRules snapRules(const ZPEvent& event) const;
     void setActiveGuides(std::vector<ZPGuide> guides);
@@ -350,6 +353,7 @@ private:
     // box at mouse-down, how far the pointer has gone and how far the objects have; for a
     // resize, where the pointer grabbed the moving edges (a handle lies outside them).
     ZPSnapLines snapLines_;
+    bool snappingBegun_ = false;
     ZPRect dragStartBox_;
     ZPPoint dragPointerOffset_;
     ZPPoint dragAppliedOffset_;

@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -28,12 +27,9 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
     const ZPPoint p = event.location;
     setActiveGuides({});
     resizeGrabOffset_ = ZPPoint{};
-    // Once the drag is chosen (and the selection observers have run), a move or resize
-    // takes the lines it may snap to.
-    const auto snapping = qScopeGuard([this] {
-        if (dragOperation_ == ZPDragMove || dragOperation_ == ZPDragResize)
-            beginSnapping();
-    });
+    // A move or resize takes the lines it may snap to at its first drag event: a click
+    // that never drags does not pay for them.
+    snappingBegun_ = false;
 
     // Asked once per event, and only when a drag could follow.
     std::optional<bool> canSetFrameAnswer;
@@ -271,9 +267,13 @@ void ZPLayoutView::clearSelectionByKey() {
 void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
     if (delegate_ == nullptr)
         return;
-    const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     // A copy: the delegate's answers may change the selection under the walk.
     const std::vector<ZPObject*> objects = selection_.objects();
+    if (delegate_->respondsToMoveObjectsBy()) {
+        delegate_->moveObjectsBy(objects, dx, dy);
+        return;
+    }
+    const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     delegate_->layoutViewWillSetFrames();
     for (ZPObject* object : objects) {
         const ZPRect moved = ZPOffsetRect(delegate_->frameForObject(object), dx, dy);

@@ -23,6 +23,7 @@ ZPCanvasStatus::ZPCanvasStatus(ZPLayoutView* view, ZPDialogEditLayer* layer, QSt
     connect(view, &ZPLayoutView::zoomChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::selectionChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::controlsChanged, this, &ZPCanvasStatus::refresh);
+    connect(layer, &ZPDialogEditLayer::controlsMoved, this, &ZPCanvasStatus::refresh);
     refresh();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QTreeView>
 
+#include <cmath>
+
 QString ZPControlListText(const ZPObject* item) {
     if (const auto* control = dynamic_cast<const ZPZervControl*>(item))
         return QStringLiteral("Control ID: %1").arg(int(control->itemID()));
@@ -63,14 +65,46 @@ void ZPZervDialogEditorDocument::layoutViewDidSetFrames() {
     storeFrames(std::move(changes));
 }
 
-void ZPZervDialogEditorDocument::storeFrames(std::vector<ZPControlChange> changes) {
-    // A whole drag is one step; so are the presses of an arrow key on the same controls.
+ZPDialogEditLayer::Merge ZPZervDialogEditorDocument::canvasMerge() const {
     const bool dragging = layoutView_ && layoutView_->dragOperation() != ZPDragNone;
-    const bool resizing = dragging && layoutView_->dragOperation() == ZPDragResize;
+    return dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge;
+}
+
+void ZPZervDialogEditorDocument::storeFrames(std::vector<ZPControlChange> changes) {
+    const bool resizing = layoutView_ && layoutView_->dragOperation() == ZPDragResize;
     const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
-    editLayer_->changeControls(
-        std::move(changes), resizing ? tr("Resize") : tr("Move"),
-        dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge, gesture);
+    editLayer_->changeControls(std::move(changes), resizing ? tr("Resize") : tr("Move"),
+                               canvasMerge(), gesture);
+}
+
+void ZPZervDialogEditorDocument::moveObjectsBy(const std::vector<ZPObject*>& objects, float dx,
+                                               float dy) {
+    if (objects.empty() || (dx == 0.0f && dy == 0.0f))
+        return;
+    // The edges are 16-bit: a whole offset beyond their span moves nothing anyway.
+    const auto whole = [](float d) { return std::fabs(d) <= 65535.0f && d == std::trunc(d); };
+    if (whole(dx) && whole(dy)) {
+        std::vector<ZPZervControl*> controls;
+        controls.reserve(objects.size());
+        for (ZPObject* object : objects) {
+            if (ZPZervControl* control = editLayer_->controlAtAddress(object))
+                controls.push_back(control);
+        }
+        const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
+        if (controls.size() == objects.size() &&
+            editLayer_->moveControls(controls, int32_t(dx), int32_t(dy), tr("Move"), canvasMerge(),
+                                     gesture))
+            return;
+    }
+    // Some control would leave the range (it stays where it is), or the offset is not
+    // whole: each control as the canvas sets frames one by one.
+    layoutViewWillSetFrames();
+    for (ZPObject* object : objects) {
+        const ZPRect moved = ZPOffsetRect(frameForObject(object), dx, dy);
+        if (shouldMoveObjectToNewFrame(object, moved))
+            setFrameForObject(moved, object);
+    }
+    layoutViewDidSetFrames();
 }
 
 bool ZPZervDialogEditorDocument::shouldMoveObjectToNewFrame(ZPObject*, const ZPRect& frame) {
