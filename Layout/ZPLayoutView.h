@@ -314,6 +314,12 @@ private:
     void drawSelectionBox(QPainter& painter);
     // A drag's pointer at `position` (the widget's pixels), from Qt or after scrolling.
     void dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers);
+    // Holds a drag's pointer move while the previous step waits to be painted (answers
+    // whether it did); the held move is applied after that paint, or a frame later at
+    // the latest, or before the button is released.
+    bool holdDragMove(const QPointF& position);
+    void applyHeldDragMove();
+    void noteDragStepPainted();
     // Where the pointer was last seen, for scrolls that move the view under it.
     void notePointer(const QPointF& globalPosition);
     // Starts or stops auto-scrolling as the pointer of a drag is at the shown part's edge.
@@ -373,4 +379,11 @@ private:
     bool pointerInside_ = false;
     Qt::KeyboardModifiers dragModifiers_;
     QBasicTimer autoScrollTimer_;
+    // Drag pacing: whether the last drag step's invalidation is still to be painted, and
+    // the latest pointer move held meanwhile.
+    static constexpr int heldDragMilliseconds = 16;
+    bool stepAwaitsPaint_ = false;
+    bool dragIsHeld_ = false;
+    QPointF heldDragPosition_;
+    QBasicTimer heldDragTimer_;
 };

@@ -395,6 +395,7 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = true;
+    stepAwaitsPaint_ = false;
     notePointer(event->globalPosition());
     dragModifiers_ = event->modifiers();
     const ZPPoint unit = unitAt(event->position());
@@ -414,18 +415,24 @@ void ZPLayoutView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     dragModifiers_ = event->modifiers();
-    dragTo(event->position(), event->modifiers());
-    followDragToEdge();
+    if (!holdDragMove(event->position())) {
+        dragTo(event->position(), event->modifiers());
+        followDragToEdge();
+    }
     event->accept();
 }
 
 void ZPLayoutView::dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers) {
+    // This position supersedes any move held back.
+    dragIsHeld_ = false;
+    heldDragTimer_.stop();
     const ZPPoint unit = unitAt(position);
     ZPEvent e = ZPEvent::mouse(unit, modifierFlags(modifiers));
     e.deltaX = float(double(unit.x) - lastMousePosition_.x());
     e.deltaY = float(double(unit.y) - lastMousePosition_.y());
     lastMousePosition_ = QPointF(unit.x, unit.y);
     mouseDragged(e);
+    stepAwaitsPaint_ = !dirtyRects_.empty();
     flushInvalidation();
     emit pointerMoved(pixelInUnits(position));
 }
@@ -435,7 +442,10 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    // The drag ends where the pointer was last seen.
+    applyHeldDragMove();
     leftButtonDown_ = false;
+    stepAwaitsPaint_ = false;
     autoScrollTimer_.stop();
     mouseUp(ZPEvent::mouse(unitAt(event->position()), modifierFlags(event->modifiers())));
     flushInvalidation();
