@@ -160,6 +160,7 @@ void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame)
     if (found == nullptr)
         return;
     Registration& registration = *found;
+    selectedBoundsValid_ = false;
     setNeedsDisplayInRect(registration.frame);
     grid_.update(&registration, edgeFrame(frame));
     setNeedsDisplayInRect(frame);
@@ -189,6 +190,11 @@ void ZPLayoutView::noteObjectsMovedBy(const std::vector<ZPObject*>& objects, flo
     }
     if (first)
         return;
+    // The box of a selection moved as a whole moves with it.
+    if (selectedBoundsValid_ && objects == selection_.objects())
+        selectedBoundsCache_ = ZPOffsetRect(selectedBoundsCache_, dx, dy);
+    else
+        selectedBoundsValid_ = false;
     setNeedsDisplayInRect(before);
     setNeedsDisplayInRect(after);
 }

@@ -186,6 +186,9 @@ public:
     ZPRect selectionBox() const { return selectionBox_; }
     // The object under the last mouse-down that hit one; null after mouse-up.
     ZPObject* clickedObject() const { return clickedObject_; }
+    // What a drag in progress moves: the selected objects' bounding box while moving, the
+    // clicked object's frame while resizing; the zero rectangle otherwise.
+    ZPRect draggedFrame() const;
     // Counts mouse-downs and key-downs: every frame change made within one gesture (a
     // whole drag, one key press) sees the same number, so an owner can take them as one
     // edit.
@@ -359,6 +362,10 @@ private:
     // box at mouse-down, how far the pointer has gone and how far the objects have; for a
     // resize, where the pointer grabbed the moving edges (a handle lies outside them).
     ZPSnapLines snapLines_;
+    // The selected objects' bounding box, kept while it is valid: the status of a drag asks
+    // for it at every step.
+    mutable ZPRect selectedBoundsCache_;
+    mutable bool selectedBoundsValid_ = false;
     bool snappingBegun_ = false;
     ZPRect dragStartBox_;
     ZPPoint dragPointerOffset_;

@@ -282,6 +282,29 @@ void BM_DeleteThousand(benchmark::State& state) {
     }
 }
 
+// Drag steps of a pressed selection, back and forth by one unit so the layout stays the
+// same, each until `widget` has painted it (the platform may paint a few milliseconds
+// after the update, and a canvas holds the next move until then); the counter says how
+// many steps were painted.
+void timedDragSteps(benchmark::State& state, QWidget* widget, QPointF grip) {
+    ZPPaintCounter counter;
+    widget->installEventFilter(&counter);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
+        const int painted = counter.paints;
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        ZPSendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        // Waiting without spinning: the CPU spent is the step's and its paint's.
+        for (int i = 0; i < 100 && counter.paints == painted; ++i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ZPSettle();
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
+    }
+    widget->removeEventFilter(&counter);
+    state.counters["paints/step"] = double(counter.paints) / double(std::max<int64_t>(steps, 1));
+}
+
 // A drag step of the controls in the shown part of the canvas (about 1 000 on a small
 // screen), each step one merged edit of the history, until the canvas has painted.
 void BM_DragStep(benchmark::State& state) {
@@ -312,15 +335,7 @@ void BM_DragStep(benchmark::State& state) {
         state.SkipWithError("the press did not start a move drag");
         return;
     }
-    int64_t steps = 0;
-    for (auto _ : state) {
-        // Back and forth, so the layout stays the same.
-        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
-        const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-    }
+    timedDragSteps(state, d->layoutView(), grip);
     ZPSendMouse(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     ZPSettle();
     state.counters["selected"] = double(chosen.size());
@@ -414,23 +429,6 @@ void BM_SceneClick(benchmark::State& state) {
     }
     if (peer->scene.selectedItems().size() != 1)
         state.SkipWithError("the click did not select one item");
-}
-
-// Drag steps of a pressed selection, back and forth by one unit so the layout stays the
-// same, each until `widget` has settled; the counter says how many steps were painted.
-void timedDragSteps(benchmark::State& state, QWidget* widget, QPointF grip) {
-    ZPPaintCounter counter;
-    widget->installEventFilter(&counter);
-    int64_t steps = 0;
-    for (auto _ : state) {
-        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
-        const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-    }
-    widget->removeEventFilter(&counter);
-    state.counters["paints/step"] = double(counter.paints) / double(std::max<int64_t>(steps, 1));
 }
 
 // A drag step with every control selected: each step one merged edit of the history.

@@ -8,6 +8,7 @@
 
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 
 QString ZPControlListText(const ZPObject* item) {
@@ -90,14 +91,26 @@ void ZPZervDialogEditorDocument::moveObjectsBy(const std::vector<ZPObject*>& obj
             if (ZPZervControl* control = editLayer_->controlAtAddress(object))
                 controls.push_back(control);
         }
+        // The selection stops as a whole where one of its controls meets the end of the
+        // 16-bit range, and so stays one offset, and one step of the history.
+        int32_t lowX = INT16_MIN, highX = INT16_MAX, lowY = INT16_MIN, highY = INT16_MAX;
+        for (const ZPZervControl* control : controls) {
+            const ZPBounds b = control->data().bounds();
+            lowX = std::max(lowX, INT16_MIN - std::min<int32_t>(b.left, b.right));
+            highX = std::min(highX, INT16_MAX - std::max<int32_t>(b.left, b.right));
+            lowY = std::max(lowY, INT16_MIN - std::min<int32_t>(b.top, b.bottom));
+            highY = std::min(highY, INT16_MAX - std::max<int32_t>(b.top, b.bottom));
+        }
+        const int32_t x = std::clamp(int32_t(dx), lowX, std::max(lowX, highX));
+        const int32_t y = std::clamp(int32_t(dy), lowY, std::max(lowY, highY));
         const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
-        if (controls.size() == objects.size() &&
-            editLayer_->moveControls(controls, int32_t(dx), int32_t(dy), tr("Move"), canvasMerge(),
-                                     gesture))
+        if (controls.size() == objects.size()) {
+            editLayer_->moveControls(controls, x, y, tr("Move"), canvasMerge(), gesture);
             return;
+        }
     }
-    // Some control would leave the range (it stays where it is), or the offset is not
-    // whole: each control as the canvas sets frames one by one.
+    // An offset that is not whole, or objects that are not this document's controls:
+    // each as the canvas sets frames one by one.
     layoutViewWillSetFrames();
     for (ZPObject* object : objects) {
         const ZPRect moved = ZPOffsetRect(frameForObject(object), dx, dy);

@@ -112,8 +112,9 @@ public:
     bool shouldDeleteObject(ZPObject* object) override;
     void layoutViewWillSetFrames() override;
     void layoutViewDidSetFrames() override;
-    // A move of whole units that keeps every control in range is one offset for all of
-    // them; any other goes control by control, as setFrameForObject does.
+    // A move of whole units is one offset for all of the controls, short enough to keep
+    // each in the file's range; any other goes control by control, as setFrameForObject
+    // does.
     bool respondsToMoveObjectsBy() const override { return true; }
     void moveObjectsBy(const std::vector<ZPObject*>& objects, float dx, float dy) override;
     void layoutViewWillDeleteObjects() override;
