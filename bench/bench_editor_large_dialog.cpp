@@ -295,9 +295,13 @@ void timedDragSteps(benchmark::State& state, QWidget* widget, QPointF grip) {
         const int painted = counter.paints;
         const double start = ZPBenchmarkRatios::cpuSeconds();
         ZPSendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        // Waiting without spinning: the CPU spent is the step's and its paint's.
-        for (int i = 0; i < 100 && counter.paints == painted; ++i)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // Waiting without spinning, a few frames at most: the CPU spent is the step's and
+        // its paint's.
+        for (int i = 0; i < 5 && counter.paints == painted; ++i) {
+            QEventLoop frame;
+            QTimer::singleShot(20, &frame, &QEventLoop::quit);
+            frame.exec();
+        }
         ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
