@@ -282,6 +282,14 @@ void BM_DeleteThousand(benchmark::State& state) {
     }
 }
 
+// A drag's pointer move with Alt held: placed freely, so a step of one unit always moves
+// (snapping would hold a selection on its grid line or guide).
+void sendFreeMove(QWidget* widget, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 // Drag steps of a pressed selection, back and forth by one unit so the layout stays the
 // same, each until `widget` has painted it (the platform may paint a few milliseconds
 // after the update, and a canvas holds the next move until then); the counter says how
@@ -294,7 +302,7 @@ void timedDragSteps(benchmark::State& state, QWidget* widget, QPointF grip) {
         const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
         const int painted = counter.paints;
         const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        sendFreeMove(widget, at);
         // Waiting without spinning, a few frames at most: the CPU spent is the step's and
         // its paint's.
         for (int i = 0; i < 5 && counter.paints == painted; ++i) {
@@ -509,8 +517,7 @@ void BM_Drag60Hz(benchmark::State& state) {
                 loop.quit();
                 return;
             }
-            const QPointF at = grips[0] + QPointF(step++ % 2 == 0 ? 1 : 0, 0);
-            ZPSendMouse(canvas, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            sendFreeMove(canvas, grips[0] + QPointF(step++ % 2 == 0 ? 1 : 0, 0));
         });
         const double start = ZPBenchmarkRatios::cpuSeconds();
         pointer.start();
