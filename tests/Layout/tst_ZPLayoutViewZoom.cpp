@@ -130,7 +130,7 @@ QString bits(uint32_t flags) {
 
 } // namespace
 
-class TestZPLayoutViewZoom : public QObject {
+class tst_ZPLayoutViewZoom : public QObject {
     Q_OBJECT
 
 private slots:
@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZPLayoutViewZoom)
+QTEST_MAIN(tst_ZPLayoutViewZoom)
 #include "tst_ZPLayoutViewZoom.moc"

@@ -48,7 +48,7 @@ void dragBy(ZPLayoutView& view, ZPPoint from, ZPPoint delta, uint32_t flags = 0)
 
 } // namespace
 
-class TestZPSnapping : public QObject {
+class tst_ZPSnapping : public QObject {
     Q_OBJECT
 
 private slots:
@@ -171,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZPSnapping)
+QTEST_MAIN(tst_ZPSnapping)
 #include "tst_ZPSnapping.moc"
