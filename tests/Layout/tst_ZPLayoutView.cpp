@@ -1,7 +1,7 @@
 // The layout view without editing: registry, selection, delegate, guides,
 // invalidation and drawing.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QImage>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 // Mouse and keyboard editing of the layout view, driven through ZPEvent where exact
 // coordinates matter and through real Qt events for the translation.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QtTest>
 

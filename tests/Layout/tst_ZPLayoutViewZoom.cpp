@@ -2,7 +2,7 @@
 // units, so clicks hit what is drawn under them, the edge bands and handles keep their
 // width on screen, and drags move and resize in whole units; painting and the pointer's
 // shape follow.
-#include "ZPLayoutTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // Snapping of move and resize drags on the layout view: to the grid, to the edges and
 // centres of another object and of the canvas (smart guides), neither with Alt, never for
 // arrow keys; the guides drawn while the drag lasts.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QtTest>
 

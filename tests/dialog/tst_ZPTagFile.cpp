@@ -1,7 +1,7 @@
 // Reading and writing whole dialog tag files: the main paths and every refusal, each
 // case with its bytes, then a round-trip property over generated files.
 #include "ZPTagFile.h"
-#include "ZPTagFixture.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QTest>

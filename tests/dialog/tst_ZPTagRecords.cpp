@@ -1,7 +1,7 @@
 // The fixed records read and write each field in place, big-endian, at its offset;
 // the header's shared fields move with the variant.
-#include "ZPTagFixture.h"
 #include "ZPTagRecords.h"
+#include "ZPTestTagBytes.h"
 
 #include <QTest>
 

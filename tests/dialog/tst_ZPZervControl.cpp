@@ -1,7 +1,7 @@
 // A control is its 24-byte record plus a text: typed access in place, the frame from
 // the bounds, and nothing shared with the caller.
-#include "ZPTagFixture.h"
-#include "ZPTestSupport.h"
+#include "ZPTestMetaTypes.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervControl.h"
 
 #include <QTest>

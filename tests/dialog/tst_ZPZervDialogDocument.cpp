@@ -1,7 +1,7 @@
 // The document's model side: loading and saving, the variant-dependent name and
 // subgroup, the dialog frame, and a control list kept in step with control_count.
 #include "ZPNotificationCenter.h"
-#include "ZPTagFixture.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QTest>

@@ -2,7 +2,9 @@
 // one step that undoes to the file's bytes and redoes to the edited ones; the edited mark
 // follows the history; drags and nudges merge; the clipboard between documents and bad
 // clipboard text; one selection shown alike by the canvas, the list and the inspector.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestGestures.h"
 
 #include "ZPControlClipboard.h"
 #include "ZPFourCharCode.h"

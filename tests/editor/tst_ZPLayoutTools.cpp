@@ -2,7 +2,9 @@
 // step over the selection that undoes to the file's bytes, refused whole past the 16-bit
 // range; new and pasted controls on the grid; the remembered settings; zoom against
 // window resizes; the status bar; the searchable list; Tab through the controls.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestGestures.h"
 
 #include "ZPCanvasSettings.h"
 #include "ZPCanvasStatus.h"

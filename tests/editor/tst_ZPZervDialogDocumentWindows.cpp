@@ -1,7 +1,10 @@
 // The document's windows: what an opened document shows, the canvas, the list and the
 // inspector kept in step, resizing, deleting and adding controls, and the edited mark.
-#include "ZPEditorTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
+#include "ZPTestGestures.h"
+#include "ZPTestMetaTypes.h"
 
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"

@@ -1,7 +1,7 @@
 // Edge rules of the single-precision geometry: hit testing and resizing depend on
 // exactly which edges count as inside.
 #include "ZPGeometry.h"
-#include "ZPTestSupport.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QTest>
 

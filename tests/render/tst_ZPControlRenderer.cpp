@@ -6,8 +6,8 @@
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
 
-#include "ZPDialogTestFile.h"
-#include "ZPTestSupport.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The JSON form of a dialog tag file: the exact text export prints, import's refusals
 // with the place they name, and export then import giving back the file's bytes.
-#include "ZPTagFixture.h"
 #include "ZPTagJson.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QDir>
