@@ -54,6 +54,8 @@ bool ZPContentsWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
+        hadUserInput_ = true;
+        break;
     case QEvent::Wheel:
         hadUserInput_ = true;
         if (scrollSideways(*static_cast<QWheelEvent*>(event)))

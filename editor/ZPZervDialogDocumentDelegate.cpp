@@ -8,6 +8,8 @@
 
 #include <QTreeView>
 
+#include <algorithm>
+
 QString ZPControlListText(const ZPObject* item) {
     if (const auto* control = dynamic_cast<const ZPZervControl*>(item))
         return QStringLiteral("Control ID: %1").arg(int(control->itemID()));
@@ -127,13 +129,12 @@ ZPZervDialogEditorDocument::outlineViewObjectValueForTableColumnByItem(int colum
         return ZPControlListText(item);
     if (column == ZPControlListModel::kTypeColumn)
         return ZPCodeText(control->tag());
-    // One line per row: line breaks of the text show as spaces.
-    QString text = QString::fromStdString(control->string());
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return text;
+    // One line per row: line breaks of the text show as spaces. Replaced in the UTF-8
+    // bytes, where they are single bytes, in one plain pass over a text that may be long.
+    std::string text = control->string();
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return QString::fromStdString(text);
 }
 
 bool ZPZervDialogEditorDocument::outlineViewShouldEditTableColumnItem(int, const ZPObject*) const {

@@ -7,6 +7,7 @@
 #include "ZPContentsWindow.h"
 #include "ZPControlListFilter.h"
 #include "ZPControlListModel.h"
+#include "ZPControlListTextDelegate.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
 #include "ZPLayoutView.h"
@@ -45,6 +46,8 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     controlList_->setModel(listModel_);
     controlList_->setColumnWidth(ZPControlListModel::kIDColumn, 130);
     controlList_->setColumnWidth(ZPControlListModel::kTypeColumn, 60);
+    controlList_->setItemDelegateForColumn(ZPControlListModel::kTextColumn,
+                                           new ZPControlListTextDelegate(controlList_));
     connect(heirarchyUi.searchField, &QLineEdit::textChanged, this,
             &ZPZervDialogEditorDocument::filterList);
     heirarchyWindow_ = heirarchy;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace {
 
 QString text(const std::string& s) {
@@ -53,6 +55,9 @@ void ZPInspector::loadControlView() {
     connect(ui.pressedButton, &QAbstractButton::clicked, this,
             [this] { setControlPressed(controlUi_->pressedButton); });
     connectField(ui.tagField, &ZPInspector::setControlTag);
+    // A line edit holds 32,767 characters unless told otherwise, and a file's text may be
+    // longer: cut short, an edit of it would store the cut text.
+    ui.stringField->setMaxLength(std::numeric_limits<int>::max());
     connectField(ui.stringField, &ZPInspector::setControlString);
     connectField(ui.flagsField, &ZPInspector::setControlFlags);
     connectField(ui.idField, &ZPInspector::setControlID);

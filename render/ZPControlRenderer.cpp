@@ -3,6 +3,7 @@
 #include "ZPControlCells.h"
 #include "ZPGeometryQt.h"
 #include "ZPTextEncoding.h"
+#include "ZPVisibleText.h"
 #include "ZPZervControl.h"
 
 #include <QPainter>
@@ -39,8 +40,16 @@ template <typename Cell> Cell& cellOfClass(bool exactly = false) {
     return static_cast<Cell&>(*shared);
 }
 
-void drawPlaceholder(const ZPZervControl& control, const QRectF& frame, QPainter& painter,
-                     QWidget* view) {
+// The type code's four characters, as they stand in the file, and a colon.
+QString placeholderCode(const ZPZervControl& control) {
+    const auto& bytes = control.data().bytes;
+    const std::string code =
+        ZPDecode8Bit(std::string_view(reinterpret_cast<const char*>(bytes.data()), 4));
+    return QString::fromStdString(code) + QLatin1Char(':');
+}
+
+void drawPlaceholder(const ZPZervControl& control, const std::string& text, const QRectF& frame,
+                     QPainter& painter, QWidget* view) {
     const QPalette palette = view ? view->palette() : QPalette();
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -60,7 +69,8 @@ void drawPlaceholder(const ZPZervControl& control, const QRectF& frame, QPainter
     if (view)
         painter.setFont(view->font());
     painter.drawText(frame, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     ZPControlRenderer::placeholderLabel(control));
+                     ZPVisibleText::wrapped(placeholderCode(control), text, frame.size(),
+                                            painter.font(), painter.device()));
     painter.restore();
 }
 
@@ -77,22 +87,23 @@ int cellsMade() {
 }
 
 QString placeholderLabel(const ZPZervControl& control) {
-    // The first four bytes of the record, as they stand in the file.
-    const auto& bytes = control.data().bytes;
-    const std::string code =
-        ZPDecode8Bit(std::string_view(reinterpret_cast<const char*>(bytes.data()), 4));
-    return QStringLiteral("%1:%2").arg(QString::fromStdString(code),
-                                       QString::fromStdString(control.string()));
+    return placeholderCode(control) + QString::fromStdString(control.string());
 }
 
 void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& painter,
                  QWidget* view) {
     const QRectF rect = ZPQRectFromRect(frame);
-    const QString text = QString::fromStdString(control.string());
+    // Cells draw in the frame's aligned rectangle with the painter's font; only what can
+    // show there is laid out.
+    const QSizeF shown = rect.toAlignedRect().size();
+    const std::string text = control.string();
+    const auto lines = [&] {
+        return ZPVisibleText::lines(text, shown, painter.font(), painter.device());
+    };
     switch (control.tag()) {
     case ZPControlTypeButton: {
         ZPButtonCell& button = cellOfClass<ZPButtonCell>();
-        button.setTitle(text);
+        button.setTitle(lines());
         button.drawWithFrameInView(rect, painter, view);
         break;
     }
@@ -101,7 +112,7 @@ void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& pa
         ZPTextFieldCell& field = cellOfClass<ZPTextFieldCell>();
         field.setDrawsBackground(true);
         field.setBezelStyle(ZPTextFieldCell::kSquareBezelStyle);
-        field.setStringValue(text);
+        field.setStringValue(lines());
         field.drawWithFrameInView(rect, painter, view);
         break;
     }
@@ -110,7 +121,10 @@ void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& pa
         break;
     case ZPControlTypeStatic: {
         ZPCell& plain = cellOfClass<ZPCell>(true);
-        plain.setStringValue(text.isEmpty() ? QStringLiteral("Static Text") : text);
+        plain.setStringValue(
+            text.empty()
+                ? QStringLiteral("Static Text")
+                : ZPVisibleText::wrapped(QString(), text, shown, painter.font(), painter.device()));
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         painter.fillRect(rect, QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.5f));
@@ -119,7 +133,7 @@ void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& pa
         break;
     }
     default:
-        drawPlaceholder(control, rect, painter, view);
+        drawPlaceholder(control, text, rect, painter, view);
         break;
     }
 }

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    zlib1g-dev
     libbenchmark-dev
     clang clang-format python3
     fonts-dejavu-core

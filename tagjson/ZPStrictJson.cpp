@@ -2,12 +2,63 @@
 
 #include "ZPTextEncoding.h"
 
-#include <QSet>
-
-#include <cstring>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
+
+// Where the scanner is, as a chain of the enclosing keys and indices held on the stack
+// of its calls. Written out only for the message of a fault: most JSON has none.
+struct Place {
+    const Place* parent = nullptr;
+    const std::string* key = nullptr; // or, when null, an array index
+    qsizetype index = 0;
+
+    // The importer's notation: keys joined by dots, indices in brackets.
+    QString text() const {
+        std::vector<const Place*> chain;
+        for (const Place* p = this; p != nullptr && p->parent != nullptr; p = p->parent)
+            chain.push_back(p);
+        QString out;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if ((*it)->key == nullptr) {
+                out += QStringLiteral("[%1]").arg((*it)->index);
+            } else {
+                if (!out.isEmpty())
+                    out += QLatin1Char('.');
+                out += QString::fromStdString(*(*it)->key);
+            }
+        }
+        return out;
+    }
+};
+
+// The keys of one object met so far. Objects of the file's JSON have a few keys, which a
+// look along a short list finds fastest; a set takes over for large objects, so that no
+// text makes the check quadratic.
+class Keys {
+public:
+    // Answers false when `key` is there already.
+    bool insert(std::string key) {
+        if (set_.empty() && list_.size() < kListed) {
+            for (const std::string& k : list_) {
+                if (k == key)
+                    return false;
+            }
+            list_.push_back(std::move(key));
+            return true;
+        }
+        if (set_.empty())
+            set_.insert(list_.begin(), list_.end());
+        return set_.insert(std::move(key)).second;
+    }
+
+private:
+    static constexpr size_t kListed = 16;
+    std::vector<std::string> list_;
+    std::unordered_set<std::string> set_;
+};
 
 // Walks text that Qt has parsed already, so it only has to stay within the bytes, not
 // judge them.
@@ -17,29 +68,29 @@ public:
 
     QString place, what;
 
-    bool document() { return value(QString(), 0); }
+    bool document() {
+        const Place top;
+        return value(top, 0);
+    }
 
 private:
     // Deeper than Qt's parser goes; it has refused such text already.
     static constexpr int kMaximumDepth = 1024;
 
-    bool fail(const QString& where, const QString& why) {
-        place = where;
+    bool fail(const Place& where, const QString& why) {
+        place = where.text();
         what = why;
         return false;
     }
 
     bool at(char c) const { return p_ < end_ && *p_ == c; }
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     void skipSpace() {
-        while (p_ < end_ && *p_ && std::strchr(" \t\r\n", *p_))
+        while (p_ < end_ && isSpace(*p_))
             ++p_;
     }
 
-    static QString join(const QString& where, const QString& key) {
-        return where.isEmpty() ? key : where + QLatin1Char('.') + key;
-    }
-
-    bool value(const QString& where, int depth) {
+    bool value(const Place& where, int depth) {
         skipSpace();
         if (depth > kMaximumDepth)
             return true;
@@ -47,32 +98,31 @@ private:
             return object(where, depth);
         if (at('['))
             return array(where, depth);
-        if (at('"')) {
-            QString ignored;
-            return string(where, ignored);
-        }
+        if (at('"'))
+            return string(where, nullptr);
         // A number, true, false or null.
-        while (p_ < end_ && !std::strchr(",]} \t\r\n", *p_))
+        while (p_ < end_ && *p_ && !isSpace(*p_) && *p_ != ',' && *p_ != ']' && *p_ != '}')
             ++p_;
         return true;
     }
 
-    bool object(const QString& where, int depth) {
+    bool object(const Place& where, int depth) {
         ++p_;
-        QSet<QString> keys;
+        Keys keys;
         skipSpace();
         while (p_ < end_ && !at('}')) {
-            QString key;
-            if (!string(where, key))
+            std::string key;
+            if (!string(where, &key))
                 return false;
-            if (keys.contains(key))
-                return fail(where,
-                            QStringLiteral("the key \"%1\" appears more than once").arg(key));
-            keys.insert(key);
+            if (!keys.insert(key)) {
+                return fail(where, QStringLiteral("the key \"%1\" appears more than once")
+                                       .arg(QString::fromStdString(key)));
+            }
             skipSpace();
             if (at(':'))
                 ++p_;
-            if (!value(join(where, key), depth + 1))
+            const Place inner{&where, &key, 0};
+            if (!value(inner, depth + 1))
                 return false;
             skipSpace();
             if (at(','))
@@ -84,11 +134,12 @@ private:
         return true;
     }
 
-    bool array(const QString& where, int depth) {
+    bool array(const Place& where, int depth) {
         ++p_;
         skipSpace();
         for (qsizetype i = 0; p_ < end_ && !at(']'); ++i) {
-            if (!value(where + QStringLiteral("[%1]").arg(i), depth + 1))
+            const Place inner{&where, nullptr, i};
+            if (!value(inner, depth + 1))
                 return false;
             skipSpace();
             if (at(','))
@@ -118,7 +169,8 @@ private:
     }
 
     // A \u escape at p_ (just past the "\u"); a high surrogate takes the low one after it.
-    bool unicodeEscape(const QString& where, std::string& utf8) {
+    // The character goes to `utf8` when given.
+    bool unicodeEscape(const Place& where, std::string* utf8) {
         const char* escape = p_ - 2;
         char16_t unit = 0;
         if (!hex4(unit))
@@ -143,35 +195,57 @@ private:
             }
             cp = QChar::surrogateToUcs4(unit, low);
         }
-        ZPAppendUTF8(utf8, cp);
+        if (utf8)
+            ZPAppendUTF8(*utf8, cp);
         return true;
     }
 
-    bool string(const QString& where, QString& out) {
+    // A string at p_; its characters go to `out` when given (keys), values are only
+    // looked through for their escapes.
+    bool string(const Place& where, std::string* out) {
         ++p_;
-        std::string utf8;
         while (p_ < end_ && *p_ != '"') {
             if (*p_ != '\\') {
-                utf8 += *p_++;
+                const char* run = p_;
+                while (p_ < end_ && *p_ != '"' && *p_ != '\\')
+                    ++p_;
+                if (out)
+                    out->append(run, size_t(p_ - run));
                 continue;
             }
             if (++p_ == end_)
                 break;
             const char e = *p_++;
-            static const char from[] = "bfnrt";
-            static const char to[] = "\b\f\n\r\t";
             if (e == 'u') {
-                if (!unicodeEscape(where, utf8))
+                if (!unicodeEscape(where, out))
                     return false;
-            } else if (const char* c = std::strchr(from, e); c && e) {
-                utf8 += to[c - from];
-            } else {
-                utf8 += e; // \" \\ \/
+                continue;
+            }
+            if (!out)
+                continue;
+            switch (e) {
+            case 'b':
+                *out += '\b';
+                break;
+            case 'f':
+                *out += '\f';
+                break;
+            case 'n':
+                *out += '\n';
+                break;
+            case 'r':
+                *out += '\r';
+                break;
+            case 't':
+                *out += '\t';
+                break;
+            default:
+                *out += e; // \" \\ \/
+                break;
             }
         }
         if (at('"'))
             ++p_;
-        out = QString::fromStdString(utf8);
         return true;
     }
 

@@ -47,6 +47,34 @@ QString typeName(const QJsonValue& v) {
     return QStringLiteral("nothing");
 }
 
+QString joined(const QString& place, const QString& key) {
+    return place.isEmpty() ? key : place + QLatin1Char('.') + key;
+}
+
+// Where a value is, in the importer's notation ("controls[3].bounds.top"): a place of its
+// own, or its parent's and a key or an index. Held as those parts on the stack and
+// written out only for the message of an error, most JSON having none.
+class Place {
+public:
+    Place(QString text = QString()) : text_(std::move(text)) {}
+    Place(const Place& parent, QLatin1String key) : parent_(&parent), key_(key) {}
+    Place(const Place& parent, qsizetype index) : parent_(&parent), index_(index) {}
+
+    QString text() const {
+        if (parent_ == nullptr)
+            return text_;
+        if (index_ >= 0)
+            return parent_->text() + QStringLiteral("[%1]").arg(index_);
+        return joined(parent_->text(), key_);
+    }
+
+private:
+    const Place* parent_ = nullptr;
+    QString text_;
+    QLatin1String key_;
+    qsizetype index_ = -1;
+};
+
 // Reads values out of the parsed document, keeping the first error and its place.
 class Reader {
 public:
@@ -57,9 +85,12 @@ public:
             error = place.isEmpty() ? what : place + QStringLiteral(": ") + what;
         return false;
     }
+    bool fail(const Place& place, const QString& what) {
+        return error.isEmpty() ? fail(place.text(), what) : false;
+    }
 
     // An object with exactly the keys `required` plus any of `optional`.
-    bool object(const QJsonValue& v, const QString& place, const QStringList& required,
+    bool object(const QJsonValue& v, const Place& place, const QStringList& required,
                 const QStringList& optional, QJsonObject& out) {
         if (!v.isObject())
             return fail(place, QStringLiteral("expected an object, found ") + typeName(v));
@@ -68,15 +99,20 @@ public:
             if (!out.contains(key))
                 return fail(place, QStringLiteral("the key \"%1\" is missing").arg(key));
         }
+        // Keys other than these are looked for only when there are more keys than these.
+        qsizetype known = required.size();
+        for (const QString& key : optional)
+            known += out.contains(key) ? 1 : 0;
+        if (out.size() == known)
+            return true;
         for (auto it = out.begin(); it != out.end(); ++it) {
             if (!required.contains(it.key()) && !optional.contains(it.key()))
-                return fail(join(place, it.key()), QStringLiteral("unknown key"));
+                return fail(joined(place.text(), it.key()), QStringLiteral("unknown key"));
         }
         return true;
     }
 
-    bool integer(const QJsonValue& v, const QString& place, int64_t min, int64_t max,
-                 int64_t& out) {
+    bool integer(const QJsonValue& v, const Place& place, int64_t min, int64_t max, int64_t& out) {
         if (!v.isDouble())
             return fail(place, QStringLiteral("expected an integer, found ") + typeName(v));
         const double d = v.toDouble();
@@ -91,7 +127,7 @@ public:
         return true;
     }
 
-    bool int16(const QJsonValue& v, const QString& place, int16_t& out) {
+    bool int16(const QJsonValue& v, const Place& place, int16_t& out) {
         int64_t wide = 0;
         if (!integer(v, place, INT16_MIN, INT16_MAX, wide))
             return false;
@@ -99,7 +135,7 @@ public:
         return true;
     }
 
-    bool uint16(const QJsonValue& v, const QString& place, uint16_t& out) {
+    bool uint16(const QJsonValue& v, const Place& place, uint16_t& out) {
         int64_t wide = 0;
         if (!integer(v, place, 0, UINT16_MAX, wide))
             return false;
@@ -108,7 +144,7 @@ public:
     }
 
     // Four printable ASCII characters, or the code's unsigned value.
-    bool code(const QJsonValue& v, const QString& place, uint32_t& out) {
+    bool code(const QJsonValue& v, const Place& place, uint32_t& out) {
         if (v.isString()) {
             const QString s = v.toString();
             bool printable = s.size() == 4;
@@ -135,7 +171,7 @@ public:
     }
 
     // A text in the files' 8-bit encoding.
-    bool text(const QJsonValue& v, const QString& place, std::string& utf8, std::string& bytes) {
+    bool text(const QJsonValue& v, const Place& place, std::string& utf8, std::string& bytes) {
         if (!v.isString())
             return fail(place, QStringLiteral("expected a string, found ") + typeName(v));
         // Unpaired surrogates were refused before (ZPCheckStrictJson).
@@ -154,22 +190,15 @@ public:
         return true;
     }
 
-    bool bounds(const QJsonValue& v, const QString& place, ZPBounds& out) {
+    bool bounds(const QJsonValue& v, const Place& place, ZPBounds& out) {
         static const QStringList keys = {QStringLiteral("top"), QStringLiteral("left"),
                                          QStringLiteral("bottom"), QStringLiteral("right")};
         QJsonObject o;
         return object(v, place, keys, {}, o) &&
-               int16(o.value(keys[0]), join(place, keys[0]), out.top) &&
-               int16(o.value(keys[1]), join(place, keys[1]), out.left) &&
-               int16(o.value(keys[2]), join(place, keys[2]), out.bottom) &&
-               int16(o.value(keys[3]), join(place, keys[3]), out.right);
-    }
-
-    static QString join(const QString& place, const QString& key) {
-        return place.isEmpty() ? key : place + QLatin1Char('.') + key;
-    }
-    static QString index(const QString& place, qsizetype i) {
-        return place + QStringLiteral("[%1]").arg(i);
+               int16(o.value(keys[0]), Place(place, QLatin1String("top")), out.top) &&
+               int16(o.value(keys[1]), Place(place, QLatin1String("left")), out.left) &&
+               int16(o.value(keys[2]), Place(place, QLatin1String("bottom")), out.bottom) &&
+               int16(o.value(keys[3]), Place(place, QLatin1String("right")), out.right);
     }
 };
 
@@ -214,7 +243,7 @@ bool readHeader(Reader& r, const QJsonValue& v, ZPTagHeader& header) {
     return true;
 }
 
-bool readControl(Reader& r, const QJsonValue& v, const QString& place, ZPTagFileControl& out) {
+bool readControl(Reader& r, const QJsonValue& v, const Place& place, ZPTagFileControl& out) {
     static const QStringList keys = {QStringLiteral("tag"),     QStringLiteral("padding"),
                                      QStringLiteral("item_id"), QStringLiteral("bitmap_ids"),
                                      QStringLiteral("flags"),   QStringLiteral("state"),
@@ -222,7 +251,7 @@ bool readControl(Reader& r, const QJsonValue& v, const QString& place, ZPTagFile
     QJsonObject o;
     if (!r.object(v, place, keys, {}, o))
         return false;
-    const auto at = [&](const char* key) { return Reader::join(place, QLatin1String(key)); };
+    const auto at = [&](const char* key) { return Place(place, QLatin1String(key)); };
 
     uint32_t tag = 0;
     int16_t padding = 0, itemID = 0, bitmaps[2] = {0, 0};
@@ -241,7 +270,7 @@ bool readControl(Reader& r, const QJsonValue& v, const QString& place, ZPTagFile
                                          : typeName(ids)));
     }
     for (qsizetype i = 0; i < 2; ++i) {
-        if (!r.int16(ids.toArray().at(i), Reader::index(at("bitmap_ids"), i), bitmaps[i]))
+        if (!r.int16(ids.toArray().at(i), Place(at("bitmap_ids"), i), bitmaps[i]))
             return false;
     }
     std::string bytes;
@@ -322,8 +351,9 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
         return false;
     }
     std::vector<ZPTagFileControl> read(size_t(array.size()));
+    const Place listPlace(place);
     for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!readControl(r, array.at(i), Reader::index(place, i), read[size_t(i)])) {
+        if (!readControl(r, array.at(i), Place(listPlace, i), read[size_t(i)])) {
             error = r.error;
             return false;
         }
@@ -428,9 +458,9 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
     }
 
     std::vector<ZPTagFileControl> controls(size_t(controlsArray.size()));
+    const Place listPlace(QStringLiteral("controls"));
     for (qsizetype i = 0; i < controlsArray.size(); ++i) {
-        if (!readControl(r, controlsArray.at(i), Reader::index(QStringLiteral("controls"), i),
-                         controls[size_t(i)]))
+        if (!readControl(r, controlsArray.at(i), Place(listPlace, i), controls[size_t(i)]))
             return finish();
     }
 

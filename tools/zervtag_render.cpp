@@ -3,12 +3,11 @@
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
+#include "ZPDialogPng.h"
 #include "ZPDialogRenderer.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 
 int zervtagRender(const QStringList& operands) {
     const QString& input = operands[0];
@@ -36,10 +35,8 @@ int zervtagRender(const QStringList& operands) {
         return ZervtagFailed;
     }
 
-    const QImage image = ZPDialogRenderer::render(document);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    const QByteArray png = ZPDialogPng(ZPDialogRenderer::render(document));
+    if (png.isEmpty()) {
         zervtagPrintError(QStringLiteral("%1: the picture could not be made").arg(input));
         return ZervtagFailed;
     }

@@ -73,6 +73,7 @@ class tst_ZPAutosave : public QObject {
 
 private:
     QTemporaryDir dir;
+    QTemporaryDir home;
     QByteArray original = ZPMakeDialogFile(ZPBounds{0, 0, 100, 200},
                                            {{ZPControlTypeButton, 1, {10, 10, 30, 80}, "OK"}});
 
@@ -99,6 +100,11 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("autosave"));
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
+        // A recovery area of this run's own (the sessions it starts inherit it): another
+        // run of this suite at the same time, from another build, must not share it.
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QVERIFY(ZPAutosave::recoveryFolder().startsWith(home.path()));
     }
     void init() { QVERIFY(QDir(ZPAutosave::recoveryFolder()).removeRecursively()); }
 

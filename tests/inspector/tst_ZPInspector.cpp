@@ -445,6 +445,10 @@ void tst_ZPInspector::controlActions_data() {
     QTest::newRow("empty text") << "stringField"
                                 << ""
                                 << "text " << int(ZPInspector::Text);
+    // Longer than a line edit holds by default: kept whole, not cut.
+    QTest::newRow("long text") << "stringField" << QString(40000, QLatin1Char('a'))
+                               << QStringLiteral("text ") + QString(40000, QLatin1Char('a'))
+                               << int(ZPInspector::Text);
     QTest::newRow("x truncates") << "cx"
                                  << "10.7"
                                  << "frame 10 20 40 30" << int(ZPInspector::Frame);

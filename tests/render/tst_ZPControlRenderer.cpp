@@ -3,12 +3,14 @@
 #include "ZPControlCells.h"
 #include "ZPControlRenderer.h"
 #include "ZPDialogRenderer.h"
+#include "ZPVisibleText.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
 
 #include "ZPTestDialogFile.h"
 #include "ZPTestMetaTypes.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -216,6 +218,79 @@ private slots:
     }
 
     // A dialog with no area, or too large to hold in memory, has no picture.
+    // A control shows only what fits in its frame, so a text that runs on far past it is
+    // drawn exactly as one that stops a little past it: the beginning here is drawn whole
+    // (it is short), the same with a long tail is cut before it is laid out.
+    void aLongTextShowsWhatFits_data() {
+        QTest::addColumn<uint32_t>("tag");
+        QTest::addColumn<QString>("beginning");
+        QTest::addColumn<QString>("tail");
+        QString words;
+        while (words.size() < 900)
+            words += QStringLiteral("lorem ipsum dolor sit amet ");
+        QString lines;
+        for (int i = 0; i < 12; ++i)
+            lines +=
+                QStringLiteral("line %1 of a title, long enough to run past the frame\n").arg(i);
+        const QString tail = QStringLiteral("and on ").repeated(7000);
+        const uint32_t icon = ZPFourCharCode('i', 'c', 'o', 'n');
+        QTest::newRow("static text") << ZPControlTypeStatic << words << tail;
+        QTest::newRow("placeholder") << icon << words << tail;
+        QTest::newRow("static text, right to left")
+            << ZPControlTypeStatic << words << QString::fromUtf8("\u05d0\u05d1 ").repeated(5000);
+        QTest::newRow("static text, one unbroken word")
+            << ZPControlTypeStatic << QStringLiteral("x").repeated(900)
+            << QStringLiteral("y").repeated(40000);
+        // Within the lines a frame could show several times over, nothing is cut.
+        QTest::newRow("button of many lines") << ZPControlTypeButton << lines << QString();
+        QTest::newRow("text field of many lines") << ZPControlTypeEdit << lines << QString();
+    }
+    void aLongTextShowsWhatFits() {
+        QFETCH(uint32_t, tag);
+        QFETCH(QString, beginning);
+        QFETCH(QString, tail);
+        const QImage shortOne = render(makeControl(tag, beginning.toStdString()), view);
+        const QImage longOne = render(makeControl(tag, (beginning + tail).toStdString()), view);
+        if (tail.isEmpty()) {
+            // The cell given the whole text, as drawn before texts were cut.
+            QImage whole(120, 50, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::white);
+            QPainter painter(&whole);
+            ZPControlRenderer::drawControl(makeControl(tag, ""), ZPMakeRect(10, 10, 100, 30),
+                                           painter, &view);
+            ZPCell* cell = ZPControlRenderer::sharedCell();
+            cell->setStringValue(beginning);
+            painter.fillRect(QRectF(10, 10, 100, 30), Qt::white);
+            cell->drawWithFrameInView(QRectF(10, 10, 100, 30), painter, &view);
+            painter.end();
+            QCOMPARE(longOne, whole);
+        }
+        QCOMPARE(longOne, shortOne);
+    }
+
+    // A row of the control list elides a long text at its column exactly as it would the
+    // whole text.
+    void aListRowElidesAsTheWholeText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("width");
+        const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(4000);
+        QTest::newRow("narrow") << words << qreal(40);
+        QTest::newRow("wide") << words << qreal(900);
+        QTest::newRow("fits") << QStringLiteral("Name:") << qreal(200);
+        QTest::newRow("right to left")
+            << QString::fromUtf8("\u05d0\u05d1 ").repeated(3000) << qreal(300);
+    }
+    void aListRowElidesAsTheWholeText() {
+        QFETCH(QString, text);
+        QFETCH(qreal, width);
+        const QFont font = view.font();
+        const QString part = ZPVisibleText::elided(text, width, font, &view);
+        QVERIFY(text.startsWith(part));
+        const QFontMetricsF metrics(font, &view);
+        QCOMPARE(metrics.elidedText(part, Qt::ElideRight, width),
+                 metrics.elidedText(text, Qt::ElideRight, width));
+    }
+
     void dialogsWithoutAPicture_data() {
         QTest::addColumn<ZPBounds>("bounds");
         QTest::newRow("no height") << ZPBounds{10, 0, 10, 100};

@@ -251,6 +251,20 @@ void tst_ZPTagJson::importRefusals_data() {
     QTest::newRow("a key twice, once escaped")
         << baseWith("\"top\": 0,", "\"top\": 0, \"t\\u006fp\": 1,")
         << "dialog.bounds: the key \"top\" appears more than once";
+    // Past a few keys an object's keys are held differently; a repeat is found all the same.
+    QByteArray manyKeys;
+    for (int i = 0; i < 40; ++i)
+        manyKeys += "\"k" + QByteArray::number(i) + "\": 0, ";
+    QTest::newRow("a key twice among many")
+        << baseWith("\"padding\": 0,", manyKeys + "\"k\\u0033\": 1, \"padding\": 0,", 3)
+        << "controls[3]: the key \"k3\" appears more than once";
+    QTest::newRow("a surrogate deep in a value")
+        << baseWith("\"padding\": 0,", "\"x\": [0, {\"y\": [\"\\udc00\"]}], \"padding\": 0,", 2)
+        << "controls[2].x[1].y[0]: \\udc00 is half of a UTF-16 surrogate pair without its other "
+           "half, not a character";
+    QTest::newRow("a control's bounds")
+        << baseWith("\"bottom\": 30", "\"bottom\": true", 0)
+        << "controls[0].bounds.bottom: expected an integer, found a boolean";
     QTest::newRow("tag_name longer than 31 bytes")
         << baseWith("\"Dialog\"", "\"Dialog_name_of_forty_characters_long____\"")
         << "tag_name: 40 bytes long, more than the 31 a name can hold";
