@@ -2,6 +2,7 @@
 // units, so clicks hit what is drawn under them, the edge bands and handles keep their
 // width on screen, and drags move and resize in whole units; painting and the pointer's
 // shape follow.
+#include "ZPTestCanvasGestures.h"
 #include "ZPTestLayoutCanvas.h"
 
 #include <QApplication>
@@ -26,9 +27,7 @@ struct ZoomedCanvas : Canvas {
     }
 
     void send(QEvent::Type type, QPointF pixel, Qt::MouseButtons buttons = Qt::LeftButton) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, pixel, view.mapToGlobal(pixel), button, buttons, {});
-        QApplication::sendEvent(&view, &e);
+        ZPSendMouse(&view, type, pixel, buttons);
     }
     void drag(QPointF from, QPointF to) {
         send(QEvent::MouseButtonPress, from);

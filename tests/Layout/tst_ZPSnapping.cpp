@@ -1,6 +1,7 @@
 // Snapping of move and resize drags on the layout view: to the grid, to the edges and
 // centres of another object and of the canvas (smart guides), neither with Alt, never for
 // arrow keys; the guides drawn while the drag lasts.
+#include "ZPTestCanvasGestures.h"
 #include "ZPTestLayoutCanvas.h"
 #include "ZPTestMetaTypes.h"
 
@@ -32,18 +33,6 @@ QString guidesText(const std::vector<ZPGuide>& guides) {
                     .arg(double(g.from))
                     .arg(double(g.to));
     return list.join(", ");
-}
-
-// Presses at `from`, then moves by `delta` in three steps, holding `flags`.
-void dragBy(ZPLayoutView& view, ZPPoint from, ZPPoint delta, uint32_t flags = 0) {
-    view.mouseDown(ZPEvent::mouse(from, flags));
-    ZPPoint at = from;
-    for (int i = 1; i <= 3; ++i) {
-        const ZPPoint next = ZPMakePoint(from.x + std::floor(delta.x * float(i) / 3.0f),
-                                         from.y + std::floor(delta.y * float(i) / 3.0f));
-        view.mouseDragged(ZPEvent::mouse(next, flags, next.x - at.x, next.y - at.y));
-        at = next;
-    }
 }
 
 } // namespace

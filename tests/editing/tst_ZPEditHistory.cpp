@@ -37,16 +37,6 @@ QByteArray bytesOf(const ZPZervDialogEditorDocument& d) {
     return d.dataOfType(data, &error) ? data : QByteArray("unsaveable: ") + error.toUtf8();
 }
 
-void drag(ZPLayoutView* view, ZPPoint from, float dx, float dy, int steps = 3) {
-    view->mouseDown(ZPEvent::mouse(from));
-    ZPPoint at = from;
-    for (int i = 0; i < steps; ++i) {
-        at = ZPMakePoint(at.x + dx / float(steps), at.y + dy / float(steps));
-        view->mouseDragged(ZPEvent::mouse(at, 0, dx / float(steps), dy / float(steps)));
-    }
-    view->mouseUp(ZPEvent::mouse(at));
-}
-
 QLineEdit* field(const char* name) {
     auto* f = ZPInspector::defaultInspector()->panel()->findChild<QLineEdit*>(name);
     if (!f)

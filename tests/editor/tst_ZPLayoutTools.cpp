@@ -323,9 +323,7 @@ private slots:
         d->setZoom(2.0f);
         QCOMPARE(label(d, "zoomStatus"), QString("200%"));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, p, view->mapToGlobal(p),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
-            QApplication::sendEvent(view, &e);
+            ZPSendMouse(view, type, p, buttons);
         };
         send(QEvent::MouseMove, QPointF(301, 161), Qt::NoButton);
         QCOMPARE(label(d, "pointerStatus"), QString("Pointer 150, 80"));

@@ -447,8 +447,7 @@ private slots:
         view->setUsesSmartGuides(false);             // the neighbours' edges are within reach
         click(view, centre(*c));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton, buttons, {});
-            QApplication::sendEvent(view, &e);
+            ZPSendMouse(view, type, p, buttons);
         };
         QPointF p(30.25, 20.25);
         send(QEvent::MouseButtonPress, p, Qt::LeftButton);

@@ -1,8 +1,8 @@
-// Canvas gestures and list state as the editor tests use them.
+// Canvas gestures on a document's controls, and the list's state, as the editor tests use
+// them.
 #pragma once
 
-#include "ZPEvent.h"
-#include "ZPLayoutView.h"
+#include "ZPTestCanvasGestures.h"
 #include "ZPZervControl.h"
 
 #include <QList>
@@ -13,11 +13,6 @@
 inline ZPPoint centre(const ZPZervControl& c) {
     const ZPRect f = c.frame();
     return ZPMakePoint(f.x + f.width / 2, f.y + f.height / 2);
-}
-
-inline void click(ZPLayoutView* view, ZPPoint p, uint32_t flags = 0) {
-    view->mouseDown(ZPEvent::mouse(p, flags));
-    view->mouseUp(ZPEvent::mouse(p, flags));
 }
 
 // The list's selected rows, ascending.
