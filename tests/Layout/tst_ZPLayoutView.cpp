@@ -419,9 +419,9 @@ void tst_ZPLayoutView::setDelegate() {
     QFETCH(bool, hasFirst);
     QFETCH(QString, offered);
     QFETCH(QString, expected);
-    TestDelegate first;
-    TestDelegate second;
-    TestDelegate frameless;
+    ZPScriptedLayoutDelegate first;
+    ZPScriptedLayoutDelegate second;
+    ZPScriptedLayoutDelegate frameless;
     frameless.implementsFrame = false;
     const std::map<QString, ZPLayoutViewDelegate*> delegates = {
         {"first", &first}, {"second", &second}, {"frameless", &frameless}, {"none", nullptr}};
@@ -475,7 +475,7 @@ void tst_ZPLayoutView::guidesOnlyStoreValues() {
 }
 
 void tst_ZPLayoutView::destructionDropsReferencesSilently() {
-    TestDelegate delegate;
+    ZPScriptedLayoutDelegate delegate;
     int posted = 0;
     const int observer = 0;
     ZPNotificationCenter::defaultCenter().addObserver(
@@ -665,7 +665,7 @@ protected:
 };
 
 struct ShownCanvas {
-    TestDelegate delegate;
+    ZPScriptedLayoutDelegate delegate;
     PaintRecordingView view;
     std::vector<std::shared_ptr<ZPObject>> objects;
 

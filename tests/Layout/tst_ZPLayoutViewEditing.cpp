@@ -58,7 +58,7 @@ void runEvents(ZPLayoutView& view, const QString& script) {
     }
 }
 
-QStringList setFrames(const TestDelegate& delegate) {
+QStringList setFrames(const ZPScriptedLayoutDelegate& delegate) {
     QStringList list;
     for (const QString& entry : delegate.log)
         if (entry.startsWith("setFrame"))
