@@ -34,6 +34,30 @@ private:
     uint64_t key_;
 };
 
+// Controls moved together by whole units: one offset for all of them, however many events
+// of a drag merge into it. Named like ZPChangeControlsCommand; merges as it does, and
+// only with a move of the same controls.
+class ZPMoveControlsCommand : public QUndoCommand {
+public:
+    ZPMoveControlsCommand(ZPDialogEditLayer& layer, std::vector<ZPZervControlRef> controls,
+                          int32_t dx, int32_t dy, const QString& verb,
+                          ZPDialogEditLayer::Merge merge, uint64_t key);
+
+    void redo() override;
+    void undo() override;
+    int id() const override { return merge_ == ZPDialogEditLayer::Merge::None ? -1 : int(merge_); }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    ZPDialogEditLayer& layer_;
+    std::vector<ZPZervControlRef> controls_;
+    int32_t dx_;
+    int32_t dy_;
+    QString verb_;
+    ZPDialogEditLayer::Merge merge_;
+    uint64_t key_;
+};
+
 class ZPChangeDialogCommand : public QUndoCommand {
 public:
     ZPChangeDialogCommand(ZPDialogEditLayer& layer, const ZPTagHeader& header,

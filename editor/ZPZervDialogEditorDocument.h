@@ -112,6 +112,11 @@ public:
     bool shouldDeleteObject(ZPObject* object) override;
     void layoutViewWillSetFrames() override;
     void layoutViewDidSetFrames() override;
+    // A move of whole units is one offset for all of the controls, short enough to keep
+    // each in the file's range; any other goes control by control, as setFrameForObject
+    // does.
+    bool respondsToMoveObjectsBy() const override { return true; }
+    void moveObjectsBy(const std::vector<ZPObject*>& objects, float dx, float dy) override;
     void layoutViewWillDeleteObjects() override;
     void layoutViewDidDeleteObjects() override;
 
@@ -142,6 +147,7 @@ private:
     void controlsWereInserted(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsWereRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsWereChanged(const std::vector<ZPZervControl*>& controls);
+    void controlsWereMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
     void dialogWasChanged();
     void selectionWasChanged();
     // The list's selection as the layer's: what stays selected keeps its place, rows the
@@ -160,6 +166,9 @@ private:
     void inspectSelection();
     // Stores frames the canvas set as one step of a drag or a nudge.
     void storeFrames(std::vector<ZPControlChange> changes);
+    // How a frame set by the canvas joins the history: a whole drag is one step; so are the
+    // presses of an arrow key on the same controls.
+    ZPDialogEditLayer::Merge canvasMerge() const;
     // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
     void pasteControls(const QMimeData* data, float offset, const QString& name);
     // This document as the canvas, the list and the inspector refer to it.

@@ -104,6 +104,8 @@ private slots:
     void withoutSetFrameKeysSendNothing();
     void qtMouseDragMovesByPointerDeltas();
     void qtControlClickIsCommandClick();
+    void movesFasterThanPaintsEndWhereThePointerDid_data();
+    void movesFasterThanPaintsEndWhereThePointerDid();
     void qtKeys_data();
     void qtKeys();
     void handlesYieldToTheSelectedObjectUnderThePointer_data();
@@ -800,6 +802,39 @@ void tst_ZPLayoutViewEditing::qtMouseDragMovesByPointerDeltas() {
     QTest::mousePress(&canvas.view, Qt::RightButton, Qt::NoModifier, QPoint(320, 120));
     QCOMPARE(canvas.selection(), QString("A"));
     QTest::mouseRelease(&canvas.view, Qt::RightButton, Qt::NoModifier, QPoint(320, 120));
+}
+
+// Moves that arrive before the previous step is painted are held, and the latest one is
+// applied once that paint is done, or at the release: nothing in between, nothing lost.
+void tst_ZPLayoutViewEditing::movesFasterThanPaintsEndWhereThePointerDid_data() {
+    QTest::addColumn<bool>("paintBeforeRelease");
+    QTest::newRow("released before the paint") << false;
+    QTest::newRow("painted, then released") << true;
+}
+
+void tst_ZPLayoutViewEditing::movesFasterThanPaintsEndWhereThePointerDid() {
+    QFETCH(bool, paintBeforeRelease);
+    EditingCanvas canvas;
+    canvas.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
+    const auto send = [&canvas](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, canvas.view.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&canvas.view, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(50, 30), Qt::LeftButton);
+    canvas.clearLogs();
+    // Sent straight, as a busy event queue delivers them: no paint in between.
+    send(QEvent::MouseMove, QPoint(60, 35), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(61, 35), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(63, 45), Qt::LeftButton);
+    QCOMPARE(setFrames(canvas.delegate), QStringList({"setFrame A 20 15 100 50"}));
+    if (paintBeforeRelease)
+        QTRY_COMPARE(setFrames(canvas.delegate).size(), 2);
+    send(QEvent::MouseButtonRelease, QPoint(63, 45), Qt::NoButton);
+    QCOMPARE(setFrames(canvas.delegate),
+             QStringList({"setFrame A 20 15 100 50", "setFrame A 23 25 100 50"}));
+    QCOMPARE(rectText(canvas.view.nodeFrameForObject(canvas["A"])), QString("23 25 100 50"));
 }
 
 void tst_ZPLayoutViewEditing::qtControlClickIsCommandClick() {

@@ -68,6 +68,10 @@ private slots:
         QTest::newRow("guides: the canvas's left edge")
             << "guides" << inside << ZPMakePoint(-97, 0) << "0 100 40 20"
             << "x 0 0..300";
+        // F (900, 700, 50, 20) lies far from where the drag started.
+        QTest::newRow("guides: a far object's line, met after a long drag")
+            << "guides far" << inside << ZPMakePoint(797, 500) << "900 600 40 20"
+            << "x 900 600..720";
         QTest::newRow("guides: out of reach")
             << "guides" << inside << ZPMakePoint(65, 0) << "165 100 40 20"
             << "";
@@ -97,6 +101,8 @@ private slots:
         canvas.view.setSnapsToGrid(words.contains("grid"));
         if (words.contains("grid"))
             canvas.view.setGridStep(words.at(words.indexOf("grid") + 1).toFloat());
+        if (words.contains("far"))
+            canvas.add("F", ZPMakeRect(900, 700, 50, 20));
         canvas.select("M");
         dragBy(canvas.view, from, delta, words.contains("alt") ? ZPAlternateKeyMask : 0);
         QTEST(rectText(canvas.delegate.frames[canvas["M"]]), "frame");
