@@ -2,7 +2,9 @@
 // one step that undoes to the file's bytes and redoes to the edited ones; the edited mark
 // follows the history; drags and nudges merge; the clipboard between documents and bad
 // clipboard text; one selection shown alike by the canvas, the list and the inspector.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestGestures.h"
 
 #include "ZPControlClipboard.h"
 #include "ZPFourCharCode.h"
@@ -33,16 +35,6 @@ QByteArray bytesOf(const ZPZervDialogEditorDocument& d) {
     QByteArray data;
     QString error;
     return d.dataOfType(data, &error) ? data : QByteArray("unsaveable: ") + error.toUtf8();
-}
-
-void drag(ZPLayoutView* view, ZPPoint from, float dx, float dy, int steps = 3) {
-    view->mouseDown(ZPEvent::mouse(from));
-    ZPPoint at = from;
-    for (int i = 0; i < steps; ++i) {
-        at = ZPMakePoint(at.x + dx / float(steps), at.y + dy / float(steps));
-        view->mouseDragged(ZPEvent::mouse(at, 0, dx / float(steps), dy / float(steps)));
-    }
-    view->mouseUp(ZPEvent::mouse(at));
 }
 
 QString frameText(const ZPRect& r) {
