@@ -160,9 +160,43 @@ void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame)
     if (found == nullptr)
         return;
     Registration& registration = *found;
+    selectedBoundsValid_ = false;
     setNeedsDisplayInRect(registration.frame);
     grid_.update(&registration, edgeFrame(frame));
     setNeedsDisplayInRect(frame);
+}
+
+void ZPLayoutView::noteObjectsMovedBy(const std::vector<ZPObject*>& objects, float dx, float dy) {
+    if (objects.size() <= manyObjects) {
+        for (ZPObject* object : objects) {
+            if (const Registration* found = registry_.find(object))
+                noteObjectChangedFrame(object, ZPOffsetRect(found->frame, dx, dy));
+        }
+        return;
+    }
+    // Thousands of rectangles would merge into the boxes around where they were and are
+    // anyway: those two are invalidated once.
+    ZPRect before, after;
+    bool first = true;
+    for (ZPObject* object : objects) {
+        Registration* found = registry_.find(object);
+        if (found == nullptr)
+            continue;
+        const ZPRect moved = edgeFrame(ZPOffsetRect(found->frame, dx, dy));
+        before = first ? found->frame : ZPUnionRect(before, found->frame);
+        after = first ? moved : ZPUnionRect(after, moved);
+        first = false;
+        grid_.update(found, moved);
+    }
+    if (first)
+        return;
+    // The box of a selection moved as a whole moves with it.
+    if (selectedBoundsValid_ && objects == selection_.objects())
+        selectedBoundsCache_ = ZPOffsetRect(selectedBoundsCache_, dx, dy);
+    else
+        selectedBoundsValid_ = false;
+    setNeedsDisplayInRect(before);
+    setNeedsDisplayInRect(after);
 }
 
 bool ZPLayoutView::isObjectRegistered(ZPObject* object) const {

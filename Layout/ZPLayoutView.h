@@ -98,6 +98,9 @@ public:
     // Tells the view the object's new frame (the delegate already holds it). The only
     // way the view learns of a frame change; ignored for objects not registered.
     void noteObjectChangedFrame(ZPObject* object, const ZPRect& frame);
+    // The same for objects that all moved by (dx, dy) from the frames the view recorded,
+    // in one pass.
+    void noteObjectsMovedBy(const std::vector<ZPObject*>& objects, float dx, float dy);
     bool isObjectRegistered(ZPObject* object) const;
     // What a click at `point` meets: the topmost registered object (the last in drawing
     // order) whose node frame contains the point (ZPPointInRect), or null.
@@ -183,6 +186,9 @@ public:
     ZPRect selectionBox() const { return selectionBox_; }
     // The object under the last mouse-down that hit one; null after mouse-up.
     ZPObject* clickedObject() const { return clickedObject_; }
+    // What a drag in progress moves: the selected objects' bounding box while moving, the
+    // clicked object's frame while resizing; the zero rectangle otherwise.
+    ZPRect draggedFrame() const;
     // Counts mouse-downs and key-downs: every frame change made within one gesture (a
     // whole drag, one key press) sees the same number, so an owner can take them as one
     // edit.
@@ -292,7 +298,7 @@ private:
     // drawing order, or none.
     void selectAdjacentObject(bool next);
     void clearSelectionByKey();
-    // Snapping: lines of the other objects and the canvas, taken at the start of a drag.
+    // Snapping: lines of the other objects and the canvas, taken at a drag's first event.
     void beginSnapping();
     ZPSnapRules snapRules(const ZPEvent& event) const;
     void setActiveGuides(std::vector<ZPGuide> guides);
@@ -311,6 +317,12 @@ private:
     void drawSelectionBox(QPainter& painter);
     // A drag's pointer at `position` (the widget's pixels), from Qt or after scrolling.
     void dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers);
+    // Holds a drag's pointer move while the previous step waits to be painted (answers
+    // whether it did); the held move is applied after that paint, or a frame later at
+    // the latest, or before the button is released.
+    bool holdDragMove(const QPointF& position);
+    void applyHeldDragMove();
+    void noteDragStepPainted();
     // Where the pointer was last seen, for scrolls that move the view under it.
     void notePointer(const QPointF& globalPosition);
     // Starts or stops auto-scrolling as the pointer of a drag is at the shown part's edge.
@@ -350,6 +362,11 @@ private:
     // box at mouse-down, how far the pointer has gone and how far the objects have; for a
     // resize, where the pointer grabbed the moving edges (a handle lies outside them).
     ZPSnapLines snapLines_;
+    // The selected objects' bounding box, kept while it is valid: the status of a drag asks
+    // for it at every step.
+    mutable ZPRect selectedBoundsCache_;
+    mutable bool selectedBoundsValid_ = false;
+    bool snappingBegun_ = false;
     ZPRect dragStartBox_;
     ZPPoint dragPointerOffset_;
     ZPPoint dragAppliedOffset_;
@@ -369,4 +386,11 @@ private:
     bool pointerInside_ = false;
     Qt::KeyboardModifiers dragModifiers_;
     QBasicTimer autoScrollTimer_;
+    // Drag pacing: whether the last drag step's invalidation is still to be painted, and
+    // the latest pointer move held meanwhile.
+    static constexpr int heldDragMilliseconds = 16;
+    bool stepAwaitsPaint_ = false;
+    bool dragIsHeld_ = false;
+    QPointF heldDragPosition_;
+    QBasicTimer heldDragTimer_;
 };

@@ -5,6 +5,8 @@
 
 #include "ZPGeometry.h"
 
+#include <vector>
+
 class QPainter;
 class ZPObject;
 
@@ -60,6 +62,19 @@ public:
     // the ones set in it. Nothing by default.
     virtual void layoutViewWillSetFrames() {}
     virtual void layoutViewDidSetFrames() {}
+
+    // Optional: a step of a move (a drag event, an arrow key) of the selected objects, all
+    // by (dx, dy), in one call instead of a frame, a permission and a setFrame for each:
+    // the owner of thousands of frames can take them as one offset. The owner decides
+    // which move, and tells the view where they went (noteObjectsMovedBy, or
+    // noteObjectChangedFrame for each). The view sends it without asking the move
+    // permission.
+    virtual bool respondsToMoveObjectsBy() const { return false; }
+    virtual void moveObjectsBy(const std::vector<ZPObject*>& objects, float dx, float dy) {
+        (void)objects;
+        (void)dx;
+        (void)dy;
+    }
 
     // Optional: bracket the deletions of one Delete key, before the first object is
     // asked about and after the last deletion notification, so that the owner can take

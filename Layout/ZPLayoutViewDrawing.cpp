@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ void ZPLayoutView::flushInvalidation() {
 // --- Drawing ---
 
 void ZPLayoutView::paintEvent(QPaintEvent* event) {
+    const auto painted = qScopeGuard([this] { noteDragStepPainted(); });
     QPainter painter(this);
     const QRegion& region = event->region();
     if (zoom_ != 1.0f) {

@@ -7,7 +7,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -28,12 +27,9 @@ void ZPLayoutView::mouseDown(const ZPEvent& event) {
     const ZPPoint p = event.location;
     setActiveGuides({});
     resizeGrabOffset_ = ZPPoint{};
-    // Once the drag is chosen (and the selection observers have run), a move or resize
-    // takes the lines it may snap to.
-    const auto snapping = qScopeGuard([this] {
-        if (dragOperation_ == ZPDragMove || dragOperation_ == ZPDragResize)
-            beginSnapping();
-    });
+    // A move or resize takes the lines it may snap to at its first drag event: a click
+    // that never drags does not pay for them.
+    snappingBegun_ = false;
 
     // Asked once per event, and only when a drag could follow.
     std::optional<bool> canSetFrameAnswer;
@@ -271,9 +267,13 @@ void ZPLayoutView::clearSelectionByKey() {
 void ZPLayoutView::moveSelectedObjects(float dx, float dy) {
     if (delegate_ == nullptr)
         return;
-    const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     // A copy: the delegate's answers may change the selection under the walk.
     const std::vector<ZPObject*> objects = selection_.objects();
+    if (delegate_->respondsToMoveObjectsBy()) {
+        delegate_->moveObjectsBy(objects, dx, dy);
+        return;
+    }
+    const bool asks = delegate_->respondsToShouldMoveObjectToNewFrame();
     delegate_->layoutViewWillSetFrames();
     for (ZPObject* object : objects) {
         const ZPRect moved = ZPOffsetRect(delegate_->frameForObject(object), dx, dy);
@@ -395,6 +395,7 @@ void ZPLayoutView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     leftButtonDown_ = true;
+    stepAwaitsPaint_ = false;
     notePointer(event->globalPosition());
     dragModifiers_ = event->modifiers();
     const ZPPoint unit = unitAt(event->position());
@@ -414,18 +415,24 @@ void ZPLayoutView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     dragModifiers_ = event->modifiers();
-    dragTo(event->position(), event->modifiers());
-    followDragToEdge();
+    if (!holdDragMove(event->position())) {
+        dragTo(event->position(), event->modifiers());
+        followDragToEdge();
+    }
     event->accept();
 }
 
 void ZPLayoutView::dragTo(const QPointF& position, Qt::KeyboardModifiers modifiers) {
+    // This position supersedes any move held back.
+    dragIsHeld_ = false;
+    heldDragTimer_.stop();
     const ZPPoint unit = unitAt(position);
     ZPEvent e = ZPEvent::mouse(unit, modifierFlags(modifiers));
     e.deltaX = float(double(unit.x) - lastMousePosition_.x());
     e.deltaY = float(double(unit.y) - lastMousePosition_.y());
     lastMousePosition_ = QPointF(unit.x, unit.y);
     mouseDragged(e);
+    stepAwaitsPaint_ = !dirtyRects_.empty();
     flushInvalidation();
     emit pointerMoved(pixelInUnits(position));
 }
@@ -435,7 +442,10 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    // The drag ends where the pointer was last seen.
+    applyHeldDragMove();
     leftButtonDown_ = false;
+    stepAwaitsPaint_ = false;
     autoScrollTimer_.stop();
     mouseUp(ZPEvent::mouse(unitAt(event->position()), modifierFlags(event->modifiers())));
     flushInvalidation();

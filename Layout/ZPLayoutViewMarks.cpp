@@ -97,12 +97,34 @@ void ZPLayoutView::updateCursor(ZPPoint location) {
         setCursor(shape);
 }
 
+ZPRect ZPLayoutView::draggedFrame() const {
+    if (dragOperation_ == ZPDragResize)
+        return nodeFrameForObject(clickedObject_);
+    if (dragOperation_ != ZPDragMove)
+        return ZPRect{};
+    if (!selectedBoundsValid_) {
+        ZPRect box;
+        bool first = true;
+        for (ZPObject* object : selection_.objects()) {
+            const Registration* found = registry_.find(object);
+            if (found == nullptr)
+                continue;
+            box = first ? found->frame : ZPUnionRect(box, found->frame);
+            first = false;
+        }
+        selectedBoundsCache_ = box;
+        selectedBoundsValid_ = true;
+    }
+    return selectedBoundsCache_;
+}
+
 ZPObject* ZPLayoutView::referenceObject() const {
     // Asked at every change of the selection: never by walking it.
     return selection_.size() > 1 ? selection_.front() : nullptr;
 }
 
 void ZPLayoutView::noteReferenceObject() {
+    selectedBoundsValid_ = false;
     // The reference's marks differ from the others': a selection change that makes
     // another object the reference redraws both. Only their marks change, so this is no
     // invalidation of the objects: it joins the pixels handed to Qt directly.

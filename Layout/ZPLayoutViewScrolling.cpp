@@ -68,6 +68,10 @@ void ZPLayoutView::followDragToEdge() {
 }
 
 void ZPLayoutView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == heldDragTimer_.timerId()) {
+        applyHeldDragMove();
+        return;
+    }
     if (event->timerId() != autoScrollTimer_.timerId()) {
         QWidget::timerEvent(event);
         return;

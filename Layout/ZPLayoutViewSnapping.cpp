@@ -52,6 +52,7 @@ void ZPLayoutView::drawGrid(const ZPRect& area, QPainter& painter) {
 }
 
 void ZPLayoutView::beginSnapping() {
+    snappingBegun_ = true;
     dragPointerOffset_ = ZPPoint{};
     dragAppliedOffset_ = ZPPoint{};
     dragStartBox_ = ZPRect{};
@@ -114,6 +115,8 @@ void ZPLayoutView::drawGuides(QPainter& painter) {
 }
 
 void ZPLayoutView::snapMoveSelectedObjects(const ZPEvent& event) {
+    if (!snappingBegun_)
+        beginSnapping();
     // Where the pointer has taken the selection since mouse-down, and where snapping puts
     // it; the objects go by the difference from where they are.
     dragPointerOffset_.x += event.deltaX;
@@ -136,6 +139,8 @@ void ZPLayoutView::snapMoveSelectedObjects(const ZPEvent& event) {
 }
 
 ZPPoint ZPLayoutView::snapResizePoint(ZPPoint p, const ZPEvent& event) {
+    if (!snappingBegun_)
+        beginSnapping();
     const ZPSnapRules rules = snapRules(event);
     if (!(rules.guides || rules.gridStep > 0.0f) || delegate_ == nullptr ||
         !isObjectRegistered(clickedObject_)) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -78,6 +79,11 @@ private:
         char number[32] = {};
         size_t length = 0;
         while (length + 1 < sizeof number) {
+            // A server that never gets ready (or whose helpers keep the pipe open after it
+            // died) must not hold the benchmark up.
+            pollfd ready{fds[0], POLLIN, 0};
+            if (::poll(&ready, 1, 10000) <= 0)
+                break;
             const ssize_t n = ::read(fds[0], number + length, sizeof number - 1 - length);
             if (n <= 0)
                 break;

@@ -2,12 +2,15 @@
 // controller, the edit layer, the Delete key on the canvas, the undo stack), each step
 // ending when the shown windows have painted: opening files of 1 000, 8 000 and 32 767
 // controls in file order, Select All, Select All + Delete, its undo, deleting 1 000
-// scattered controls, and a drag step of about 1 000. Baselines in the same run: a bare
-// window of the dialog's size, the editor's contents window holding an empty canvas, a
-// repaint of the canvas, and the same work on the 1 000-control file.
+// scattered controls, a drag step of about 1 000, a click on a control, a drag step of
+// every control, and a drag of 8 000 at the pace of a 60 Hz pointer. Baselines in the same
+// run: a bare window of the dialog's size, the editor's contents window holding an empty
+// canvas, a repaint of the canvas, the same work on the 1 000-control file, and Qt's own
+// canvas (QGraphicsView) clicking and dragging the same rectangles.
 #include "ZPBenchmarkDisplay.h"
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
+#include "ZPBenchmarkScene.h"
 #include "ZPBenchmarkWidgets.h"
 #include "ZPContentsWindow.h"
 #include "ZPDocumentController.h"
@@ -16,8 +19,11 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -276,6 +282,41 @@ void BM_DeleteThousand(benchmark::State& state) {
     }
 }
 
+// A drag's pointer move with Alt held: placed freely, so a step of one unit always moves
+// (snapping would hold a selection on its grid line or guide).
+void sendFreeMove(QWidget* widget, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::AltModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Drag steps of a pressed selection, back and forth by one unit so the layout stays the
+// same, each until `widget` has painted it (the platform may paint a few milliseconds
+// after the update, and a canvas holds the next move until then); the counter says how
+// many steps were painted.
+void timedDragSteps(benchmark::State& state, QWidget* widget, QPointF grip) {
+    ZPPaintCounter counter;
+    widget->installEventFilter(&counter);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
+        const int painted = counter.paints;
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        sendFreeMove(widget, at);
+        // Waiting without spinning, a few frames at most: the CPU spent is the step's and
+        // its paint's.
+        for (int i = 0; i < 5 && counter.paints == painted; ++i) {
+            QEventLoop frame;
+            QTimer::singleShot(20, &frame, &QEventLoop::quit);
+            frame.exec();
+        }
+        ZPSettle();
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
+    }
+    widget->removeEventFilter(&counter);
+    state.counters["paints/step"] = double(counter.paints) / double(std::max<int64_t>(steps, 1));
+}
+
 // A drag step of the controls in the shown part of the canvas (about 1 000 on a small
 // screen), each step one merged edit of the history, until the canvas has painted.
 void BM_DragStep(benchmark::State& state) {
@@ -306,18 +347,191 @@ void BM_DragStep(benchmark::State& state) {
         state.SkipWithError("the press did not start a move drag");
         return;
     }
-    int64_t steps = 0;
-    for (auto _ : state) {
-        // Back and forth, so the layout stays the same.
-        const QPointF at = grip + QPointF(steps++ % 2 == 0 ? 1 : 0, 0);
-        const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(d->layoutView(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-        ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-    }
+    timedDragSteps(state, d->layoutView(), grip);
     ZPSendMouse(d->layoutView(), QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     ZPSettle();
     state.counters["selected"] = double(chosen.size());
+}
+
+// The centres of the first `count` controls (in list order) that are shown and topmost
+// there, in the canvas's pixels.
+std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
+    const QRect shown = d->layoutView()->visibleRegion().boundingRect().adjusted(8, 8, -8, -8);
+    std::vector<QPointF> grips;
+    for (const ZPZervControlRef& control : d->controls()) {
+        const ZPRect f = control->frame();
+        const ZPPoint p =
+            ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
+        if (shown.contains(int(p.x), int(p.y)) &&
+            d->layoutView()->objectAtPoint(p) == control.get())
+            grips.emplace_back(p.x, p.y);
+        if (grips.size() == count)
+            break;
+    }
+    return grips;
+}
+
+// A click on a control that is not selected, until the canvas, the list and the inspector
+// show it: press, release and what they cause.
+void BM_Click(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const std::vector<QPointF> grips = shownGrips(d, 2);
+    if (grips.size() < 2) {
+        state.SkipWithError("no two shown controls to click");
+        return;
+    }
+    d->editLayer()->setSelection({});
+    ZPSettle();
+    QWidget* canvas = d->layoutView();
+    size_t clicks = 0;
+    for (auto _ : state) {
+        const QPointF at = grips[clicks++ % 2];
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        ZPSettle();
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
+    }
+    if (d->editLayer()->selection().size() != 1)
+        state.SkipWithError("the click did not select one control");
+}
+
+// Qt's canvas showing the same rectangles in a window of the screen's size.
+std::unique_ptr<ZPBenchmarkScene> scene(int64_t count) {
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    auto peer = std::make_unique<ZPBenchmarkScene>(ZPBenchmarkFrames(size_t(count)), canvasWidth,
+                                                   canvasHeight, screen);
+    peer->view.show();
+    waitForPaint(peer->view.viewport());
+    return peer;
+}
+
+// Centres of `count` items shown and topmost there, in the viewport's pixels.
+std::vector<QPointF> sceneGrips(ZPBenchmarkScene& peer, size_t count) {
+    std::vector<QPointF> grips;
+    const QRect shown = peer.view.viewport()->rect().adjusted(8, 8, -8, -8);
+    for (QGraphicsRectItem* item : peer.items) {
+        const QPointF centre = item->rect().center();
+        const QPoint at = peer.view.mapFromScene(centre);
+        if (shown.contains(at) && peer.view.itemAt(at) == item)
+            grips.emplace_back(at);
+        if (grips.size() == count)
+            break;
+    }
+    return grips;
+}
+
+// The same click on Qt's canvas: it selects one item instead of another.
+void BM_SceneClick(benchmark::State& state) {
+    std::unique_ptr<ZPBenchmarkScene> peer = scene(state.range(0));
+    const std::vector<QPointF> grips = sceneGrips(*peer, 2);
+    if (grips.size() < 2) {
+        state.SkipWithError("no two shown items to click");
+        return;
+    }
+    QWidget* viewport = peer->view.viewport();
+    size_t clicks = 0;
+    for (auto _ : state) {
+        const QPointF at = grips[clicks++ % 2];
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        ZPSendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ZPSendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        ZPSettle();
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
+    }
+    if (peer->scene.selectedItems().size() != 1)
+        state.SkipWithError("the click did not select one item");
+}
+
+// A drag step with every control selected: each step one merged edit of the history.
+void BM_DragAll(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    d->selectAll();
+    ZPSettle();
+    const std::vector<QPointF> grips = shownGrips(d, 1);
+    if (grips.empty()) {
+        state.SkipWithError("no shown control to grip");
+        return;
+    }
+    ZPSendMouse(d->layoutView(), QEvent::MouseButtonPress, grips[0], Qt::LeftButton,
+                Qt::LeftButton);
+    ZPSettle();
+    if (d->layoutView()->dragOperation() != ZPDragMove) {
+        state.SkipWithError("the press did not start a move drag");
+        return;
+    }
+    timedDragSteps(state, d->layoutView(), grips[0]);
+    ZPSendMouse(d->layoutView(), QEvent::MouseButtonRelease, grips[0], Qt::LeftButton,
+                Qt::NoButton);
+    d->editLayer()->setSelection({});
+    ZPSettle();
+}
+
+// The same drag on Qt's canvas, every item selected.
+void BM_SceneDragAll(benchmark::State& state) {
+    std::unique_ptr<ZPBenchmarkScene> peer = scene(state.range(0));
+    const std::vector<QPointF> grips = sceneGrips(*peer, 1);
+    if (grips.empty()) {
+        state.SkipWithError("no shown item to grip");
+        return;
+    }
+    for (QGraphicsRectItem* item : peer->items)
+        item->setSelected(true);
+    ZPSettle();
+    QWidget* viewport = peer->view.viewport();
+    ZPSendMouse(viewport, QEvent::MouseButtonPress, grips[0], Qt::LeftButton, Qt::LeftButton);
+    if (peer->scene.selectedItems().size() != qsizetype(peer->items.size())) {
+        state.SkipWithError("the press changed the selection");
+        return;
+    }
+    timedDragSteps(state, viewport, grips[0]);
+}
+
+// A drag of every control of the 8 000-control file as a pointer moving at 60 Hz drives
+// it, through the event loop: a second of moves, and how many of them the canvas painted
+// (all, when each step and its paint take less than a frame). CPU per move.
+void BM_Drag60Hz(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    d->selectAll();
+    ZPSettle();
+    const std::vector<QPointF> grips = shownGrips(d, 1);
+    if (grips.empty()) {
+        state.SkipWithError("no shown control to grip");
+        return;
+    }
+    QWidget* canvas = d->layoutView();
+    ZPSendMouse(canvas, QEvent::MouseButtonPress, grips[0], Qt::LeftButton, Qt::LeftButton);
+    ZPSettle();
+    constexpr int moves = 60;
+    int64_t sent = 0;
+    ZPPaintCounter counter;
+    canvas->installEventFilter(&counter);
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer pointer;
+        pointer.setTimerType(Qt::PreciseTimer);
+        pointer.setInterval(1000 / 60);
+        int step = 0;
+        QObject::connect(&pointer, &QTimer::timeout, &loop, [&] {
+            if (step == moves) {
+                loop.quit();
+                return;
+            }
+            sendFreeMove(canvas, grips[0] + QPointF(step++ % 2 == 0 ? 1 : 0, 0));
+        });
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        pointer.start();
+        loop.exec();
+        state.SetIterationTime((ZPBenchmarkRatios::cpuSeconds() - start) / moves);
+        sent += moves;
+    }
+    canvas->removeEventFilter(&counter);
+    ZPSendMouse(canvas, QEvent::MouseButtonRelease, grips[0], Qt::LeftButton, Qt::NoButton);
+    d->editLayer()->setSelection({});
+    ZPSettle();
+    state.counters["selected"] = double(d->controls().size());
+    state.counters["moves painted %"] = 100.0 * double(std::min<int64_t>(counter.paints, sent)) /
+                                        double(std::max<int64_t>(sent, 1));
 }
 
 } // namespace
@@ -363,6 +577,29 @@ BENCHMARK(BM_DeleteThousand)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_DragStep)->Arg(32767)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Click)
+    ->Arg(32767)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_DragAll)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_Drag60Hz)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SceneClick)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_SceneDragAll)
+    ->Arg(32767)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 QtMessageHandler standardMessages = nullptr;
 
@@ -396,7 +633,11 @@ int main(int argc, char** argv) {
          // Scattered over the canvas, the places to repaint cover nearly all of it.
          {"BM_DeleteThousand/32767", "BM_Repaint/32767"},
          // A drag repaints only where the dragged controls were and are.
-         {"BM_DragStep/32767", "BM_Repaint/32767"}});
+         {"BM_DragStep/32767", "BM_Repaint/32767"},
+         {"BM_Click/32767", "BM_Click/1000", 1.5},
+         {"BM_Click/32767", "BM_SceneClick/32767", 1.0},
+         {"BM_DragAll/32767", "BM_DragAll/1000", 35.0},
+         {"BM_DragAll/32767", "BM_SceneDragAll/32767", 0.5}});
     closeAll();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "ZPBenchmarkDisplay.h"
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
+#include "ZPBenchmarkScene.h"
 #include "ZPBenchmarkWidgets.h"
 #include "ZPLayoutView.h"
 #include "ZPLayoutViewDelegate.h"
@@ -70,28 +71,7 @@ struct Canvas {
     }
 };
 
-// Qt's canvas holding the same frames, movable and selectable, later ones on top.
-struct SceneCanvas {
-    QGraphicsScene scene;
-    QGraphicsView view;
-    std::vector<QGraphicsRectItem*> items;
-
-    SceneCanvas(const std::vector<ZPRect>& frames, int width, int height)
-        : scene(0, 0, width, height), view(&scene) {
-        view.setFrameShape(QFrame::NoFrame);
-        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view.resize(width, height);
-        for (const ZPRect& frame : frames) {
-            auto* item = new QGraphicsRectItem(ZPQRectFromRect(frame));
-            item->setPen(edge);
-            item->setBrush(fill);
-            item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-            scene.addItem(item);
-            items.push_back(item);
-        }
-    }
-};
+using SceneCanvas = ZPBenchmarkScene;
 
 // Clicks on controls (each at a control's centre) and on empty space.
 struct Clicks {
@@ -217,7 +197,7 @@ void BM_SceneRegister(benchmark::State& state) {
 
 // The drag set-ups: (0) 1 000 controls on a 1024 x 768 window, all selected; (1) the
 // largest file on its full canvas with a cluster of about 1 000 selected, as a box
-// drags them.
+// drags them; (2) the largest file with every control selected.
 struct DragSetUp {
     std::vector<ZPRect> frames;
     std::vector<size_t> selected; // indexes into frames
@@ -234,7 +214,8 @@ struct DragSetUp {
             width = canvasWidth;
             height = canvasHeight;
             frames = ZPBenchmarkFrames(size_t(mostControls));
-            const ZPRect box = ZPMakeRect(1700, 1700, 700, 700);
+            const ZPRect box = kind == 1 ? ZPMakeRect(1700, 1700, 700, 700)
+                                         : ZPMakeRect(0, 0, float(width), float(height));
             for (size_t i = 0; i < frames.size(); ++i)
                 if (ZPIntersectsRect(frames[i], box))
                     selected.push_back(i);
@@ -352,8 +333,8 @@ BENCHMARK(BM_SceneRegister)
     ->Arg(mostControls)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViewDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneDragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewDragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneDragStep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFullRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -377,6 +358,7 @@ int main(int argc, char** argv) {
     ratios.push_back({"BM_SceneRegister" + most, "BM_SceneRegister/1000"});
     ratios.push_back({"BM_ViewDragStep/0", "BM_SceneDragStep/0", 2.0});
     ratios.push_back({"BM_ViewDragStep/1", "BM_SceneDragStep/1", 2.0});
+    ratios.push_back({"BM_ViewDragStep/2", "BM_SceneDragStep/2", 0.5});
     ratios.push_back({"BM_ViewFullRepaint/0", "BM_SceneFullRepaint/0"});
     ratios.push_back({"BM_ViewFullRepaint/1", "BM_SceneFullRepaint/1"});
     return ZPBenchmarkRatios::run(argc, argv, ratios);

@@ -128,6 +128,42 @@ bool ZPDialogEditLayer::changeDialog(const ZPTagHeader& header, const ZPDialogRe
     return true;
 }
 
+namespace {
+
+bool edgeFits(int32_t edge) {
+    return edge >= INT16_MIN && edge <= INT16_MAX;
+}
+
+ZPBounds movedBounds(const ZPBounds& b, int32_t dx, int32_t dy) {
+    return ZPBounds{int16_t(b.top + dy), int16_t(b.left + dx), int16_t(b.bottom + dy),
+                    int16_t(b.right + dx)};
+}
+
+} // namespace
+
+bool ZPDialogEditLayer::moveControls(const std::vector<ZPZervControl*>& controls, int32_t dx,
+                                     int32_t dy, const QString& verb, Merge merge, uint64_t key) {
+    if (controls.empty() || (dx == 0 && dy == 0))
+        return false;
+    std::vector<ZPZervControlRef> moved;
+    moved.reserve(controls.size());
+    std::unordered_set<const ZPZervControl*> seen;
+    seen.reserve(controls.size());
+    for (ZPZervControl* control : controls) {
+        if (!ownsControl(control) || !seen.insert(control).second)
+            return false;
+        // Every edge must stay a 16-bit value, so that the opposite offset gives the same
+        // bytes back.
+        const ZPBounds b = control->data().bounds();
+        if (!edgeFits(int32_t(b.top) + dy) || !edgeFits(int32_t(b.bottom) + dy) ||
+            !edgeFits(int32_t(b.left) + dx) || !edgeFits(int32_t(b.right) + dx))
+            return false;
+        moved.push_back(std::static_pointer_cast<ZPZervControl>(control->shared_from_this()));
+    }
+    undoStack_->push(new ZPMoveControlsCommand(*this, std::move(moved), dx, dy, verb, merge, key));
+    return true;
+}
+
 bool ZPDialogEditLayer::insertControls(const ZPPlacedControls& controls, const QString& name) {
     if (controls.empty())
         return false;
@@ -188,6 +224,19 @@ void ZPDialogEditLayer::applyControls(const std::vector<ZPControlChange>& values
         changed.push_back(value.control.get());
     }
     emit controlsChanged(changed);
+}
+
+void ZPDialogEditLayer::applyMove(const std::vector<ZPZervControlRef>& controls, int32_t dx,
+                                  int32_t dy) {
+    std::vector<ZPZervControl*> moved;
+    moved.reserve(controls.size());
+    for (const ZPZervControlRef& control : controls) {
+        ZPControlRecord record = control->data();
+        record.set_bounds(movedBounds(record.bounds(), dx, dy));
+        control->setData(record);
+        moved.push_back(control.get());
+    }
+    emit controlsMoved(moved, dx, dy);
 }
 
 void ZPDialogEditLayer::applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) {

@@ -47,6 +47,12 @@ public:
                         Merge merge = Merge::None, uint64_t key = 0);
     bool changeDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog, const QString& name,
                       Merge merge = Merge::None, uint64_t key = 0);
+    // Moves every control by whole units, as one step that stores the offset once for all
+    // of them: a drag of thousands merges each event in without an entry per control.
+    // Changes nothing when a control is not listed, is named twice, or would leave the
+    // range of the file's edges.
+    bool moveControls(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy,
+                      const QString& verb, Merge merge = Merge::None, uint64_t key = 0);
     // Inserts controls at their positions (see ZPZervDialogDocument::insertControlsAt) and
     // selects them.
     bool insertControls(const ZPPlacedControls& controls, const QString& name);
@@ -72,12 +78,15 @@ signals:
     // Positions as they were before the removal.
     void controlsRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsChanged(const std::vector<ZPZervControl*>& controls);
+    // Only the controls' places changed, all by the same offset.
+    void controlsMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
     void dialogChanged();
     void selectionChanged();
 
 private:
     // The only writers of the model, called by the steps of the history.
     void applyControls(const std::vector<ZPControlChange>& values) override;
+    void applyMove(const std::vector<ZPZervControlRef>& controls, int32_t dx, int32_t dy) override;
     void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) override;
     void applyInsert(const ZPPlacedControls& controls) override;
     void applyRemove(const ZPPlacedControls& controls) override;

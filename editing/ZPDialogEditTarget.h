@@ -6,6 +6,7 @@
 #include "ZPTagRecords.h"
 #include "ZPZervControl.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ class ZPDialogEditTarget {
 public:
     virtual ZPZervDialogDocument& model() const = 0;
     virtual void applyControls(const std::vector<ZPControlChange>& values) = 0;
+    // Moves the controls' bounds by whole units; every edge stays in range (checked when
+    // the step was made).
+    virtual void applyMove(const std::vector<ZPZervControlRef>& controls, int32_t dx,
+                           int32_t dy) = 0;
     virtual void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) = 0;
     virtual void applyInsert(const ZPPlacedControls& controls) = 0;
     virtual void applyRemove(const ZPPlacedControls& controls) = 0;

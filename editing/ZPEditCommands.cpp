@@ -84,6 +84,43 @@ bool ZPChangeControlsCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
+ZPMoveControlsCommand::ZPMoveControlsCommand(ZPDialogEditTarget& layer,
+                                             std::vector<ZPZervControlRef> controls, int32_t dx,
+                                             int32_t dy, const QString& verb, ZPEditMerge merge,
+                                             uint64_t key)
+    : layer_(layer), controls_(std::move(controls)), dx_(dx), dy_(dy), verb_(verb), merge_(merge),
+      key_(key) {
+    setText(controlsText(verb_, controls_.size()));
+}
+
+void ZPMoveControlsCommand::redo() {
+    layer_.applyMove(controls_, dx_, dy_);
+}
+
+void ZPMoveControlsCommand::undo() {
+    layer_.applyMove(controls_, -dx_, -dy_);
+}
+
+bool ZPMoveControlsCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = dynamic_cast<const ZPMoveControlsCommand*>(other);
+    if (!next || &next->layer_ != &layer_ || next->merge_ != merge_ || next->verb_ != verb_ ||
+        next->controls_.size() != controls_.size())
+        return false;
+    // Nudges of the same controls merge whatever the gesture, drag events within theirs.
+    if (merge_ != ZPEditMerge::Nudge && next->key_ != key_)
+        return false;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+        if (next->controls_[i] != controls_[i])
+            return false;
+    }
+    dx_ += next->dx_;
+    dy_ += next->dy_;
+    key_ = next->key_;
+    // A drag that ends where it started leaves no step behind.
+    setObsolete(dx_ == 0 && dy_ == 0);
+    return true;
+}
+
 ZPChangeDialogCommand::ZPChangeDialogCommand(ZPDialogEditTarget& layer, const ZPTagHeader& header,
                                              const ZPDialogRecord& dialog, const QString& name,
                                              ZPEditMerge merge, uint64_t key)

@@ -37,6 +37,30 @@ private:
     uint64_t key_;
 };
 
+// Controls moved together by whole units: one offset for all of them, however many events
+// of a drag merge into it. Named like ZPChangeControlsCommand; merges as it does, and
+// only with a move of the same controls.
+class ZPMoveControlsCommand : public QUndoCommand {
+public:
+    ZPMoveControlsCommand(ZPDialogEditTarget& layer, std::vector<ZPZervControlRef> controls,
+                          int32_t dx, int32_t dy, const QString& verb, ZPEditMerge merge,
+                          uint64_t key);
+
+    void redo() override;
+    void undo() override;
+    int id() const override { return merge_ == ZPEditMerge::None ? -1 : int(merge_); }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    ZPDialogEditTarget& layer_;
+    std::vector<ZPZervControlRef> controls_;
+    int32_t dx_;
+    int32_t dy_;
+    QString verb_;
+    ZPEditMerge merge_;
+    uint64_t key_;
+};
+
 class ZPChangeDialogCommand : public QUndoCommand {
 public:
     ZPChangeDialogCommand(ZPDialogEditTarget& layer, const ZPTagHeader& header,

@@ -23,6 +23,7 @@ ZPCanvasStatus::ZPCanvasStatus(ZPLayoutView* view, ZPDialogEditLayer* layer, QSt
     connect(view, &ZPLayoutView::zoomChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::selectionChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::controlsChanged, this, &ZPCanvasStatus::refresh);
+    connect(layer, &ZPDialogEditLayer::controlsMoved, this, &ZPCanvasStatus::refresh);
     refresh();
 }
 
@@ -61,18 +62,7 @@ void ZPCanvasStatus::refresh() {
     // While a drag lasts, the frame being dragged: the moving selection's bounding box, or
     // the control being resized.
     if (view_->dragOperation() == ZPDragMove || view_->dragOperation() == ZPDragResize) {
-        ZPRect dragged;
-        if (view_->dragOperation() == ZPDragResize) {
-            dragged = view_->nodeFrameForObject(view_->clickedObject());
-        } else {
-            bool first = true;
-            for (ZPObject* object : view_->selectedObjects()) {
-                const ZPRect f = view_->nodeFrameForObject(object);
-                dragged = first ? f : ZPUnionRect(dragged, f);
-                first = false;
-            }
-        }
-        selection_->setText(frameText(dragged));
+        selection_->setText(frameText(view_->draggedFrame()));
         return;
     }
     const std::vector<ZPZervControl*>& selection = layer_->selection();

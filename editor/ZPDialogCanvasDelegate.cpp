@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -72,14 +74,58 @@ void ZPDialogCanvasDelegate::layoutViewDidSetFrames() {
     storeFrames(std::move(changes));
 }
 
-void ZPDialogCanvasDelegate::storeFrames(std::vector<ZPControlChange> changes) {
-    // A whole drag is one step; so are the presses of an arrow key on the same controls.
+ZPDialogEditLayer::Merge ZPDialogCanvasDelegate::canvasMerge() const {
     const bool dragging = layoutView_ && layoutView_->dragOperation() != ZPDragNone;
-    const bool resizing = dragging && layoutView_->dragOperation() == ZPDragResize;
+    return dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge;
+}
+
+void ZPDialogCanvasDelegate::storeFrames(std::vector<ZPControlChange> changes) {
+    const bool resizing = layoutView_ && layoutView_->dragOperation() == ZPDragResize;
     const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
-    layer_.changeControls(
-        std::move(changes), resizing ? stepName("Resize") : stepName("Move"),
-        dragging ? ZPDialogEditLayer::Merge::Gesture : ZPDialogEditLayer::Merge::Nudge, gesture);
+    layer_.changeControls(std::move(changes), resizing ? stepName("Resize") : stepName("Move"),
+                          canvasMerge(), gesture);
+}
+
+void ZPDialogCanvasDelegate::moveObjectsBy(const std::vector<ZPObject*>& objects, float dx,
+                                           float dy) {
+    if (objects.empty() || (dx == 0.0f && dy == 0.0f))
+        return;
+    // The edges are 16-bit: a whole offset beyond their span moves nothing anyway.
+    const auto whole = [](float d) { return std::fabs(d) <= 65535.0f && d == std::trunc(d); };
+    if (whole(dx) && whole(dy)) {
+        std::vector<ZPZervControl*> controls;
+        controls.reserve(objects.size());
+        for (ZPObject* object : objects) {
+            if (ZPZervControl* control = layer_.controlAtAddress(object))
+                controls.push_back(control);
+        }
+        // The selection stops as a whole where one of its controls meets the end of the
+        // 16-bit range, and so stays one offset, and one step of the history.
+        int32_t lowX = INT16_MIN, highX = INT16_MAX, lowY = INT16_MIN, highY = INT16_MAX;
+        for (const ZPZervControl* control : controls) {
+            const ZPBounds b = control->data().bounds();
+            lowX = std::max(lowX, INT16_MIN - std::min<int32_t>(b.left, b.right));
+            highX = std::min(highX, INT16_MAX - std::max<int32_t>(b.left, b.right));
+            lowY = std::max(lowY, INT16_MIN - std::min<int32_t>(b.top, b.bottom));
+            highY = std::min(highY, INT16_MAX - std::max<int32_t>(b.top, b.bottom));
+        }
+        const int32_t x = std::clamp(int32_t(dx), lowX, std::max(lowX, highX));
+        const int32_t y = std::clamp(int32_t(dy), lowY, std::max(lowY, highY));
+        const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
+        if (controls.size() == objects.size()) {
+            layer_.moveControls(controls, x, y, stepName("Move"), canvasMerge(), gesture);
+            return;
+        }
+    }
+    // An offset that is not whole, or objects that are not this document's controls:
+    // each as the canvas sets frames one by one.
+    layoutViewWillSetFrames();
+    for (ZPObject* object : objects) {
+        const ZPRect moved = ZPOffsetRect(frameForObject(object), dx, dy);
+        if (shouldMoveObjectToNewFrame(object, moved))
+            setFrameForObject(moved, object);
+    }
+    layoutViewDidSetFrames();
 }
 
 bool ZPDialogCanvasDelegate::shouldMoveObjectToNewFrame(ZPObject*, const ZPRect& frame) {

@@ -36,12 +36,20 @@ public:
     bool shouldDeleteObject(ZPObject* object) override;
     void layoutViewWillSetFrames() override;
     void layoutViewDidSetFrames() override;
+    // A move of whole units is one offset for all of the controls, short enough to keep
+    // each in the file's range; any other goes control by control, as setFrameForObject
+    // does.
+    bool respondsToMoveObjectsBy() const override { return true; }
+    void moveObjectsBy(const std::vector<ZPObject*>& objects, float dx, float dy) override;
     void layoutViewWillDeleteObjects() override;
     void layoutViewDidDeleteObjects() override;
 
 private:
     // Stores frames the canvas set as one step of a drag or a nudge.
     void storeFrames(std::vector<ZPControlChange> changes);
+    // How a frame set by the canvas joins the history: a whole drag is one step; so are the
+    // presses of an arrow key on the same controls.
+    ZPDialogEditLayer::Merge canvasMerge() const;
 
     ZPDialogEditLayer& layer_;
     QPointer<ZPLayoutView> layoutView_;

@@ -117,6 +117,8 @@ void ZPZervDialogEditorDocument::followEditLayer() {
             &ZPZervDialogEditorDocument::controlsWereRemoved);
     connect(layer, &ZPDialogEditLayer::controlsChanged, this,
             &ZPZervDialogEditorDocument::controlsWereChanged);
+    connect(layer, &ZPDialogEditLayer::controlsMoved, this,
+            &ZPZervDialogEditorDocument::controlsWereMoved);
     connect(layer, &ZPDialogEditLayer::dialogChanged, this,
             &ZPZervDialogEditorDocument::dialogWasChanged);
     connect(layer, &ZPDialogEditLayer::selectionChanged, this,
@@ -166,6 +168,17 @@ void ZPZervDialogEditorDocument::controlsWereChanged(const std::vector<ZPZervCon
     }
     updateList([&] { listModel_->controlsChanged(controls); });
     if (inspectedChanged)
+        inspector.refresh();
+}
+
+void ZPZervDialogEditorDocument::controlsWereMoved(const std::vector<ZPZervControl*>& controls,
+                                                   int32_t dx, int32_t dy) {
+    // The list shows no places: only the canvas and an inspected control follow.
+    if (layoutView_)
+        layoutView_->noteObjectsMovedBy({controls.begin(), controls.end()}, float(dx), float(dy));
+    ZPInspector& inspector = *ZPInspector::defaultInspector();
+    const ZPObject* inspected = inspector.inspectedObject().get();
+    if (inspected && std::find(controls.begin(), controls.end(), inspected) != controls.end())
         inspector.refresh();
 }
 

@@ -115,6 +115,7 @@ private:
     void controlsWereInserted(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsWereRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsWereChanged(const std::vector<ZPZervControl*>& controls);
+    void controlsWereMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
     void dialogWasChanged();
     void selectionWasChanged();
     // The list's selection as the layer's: what stays selected keeps its place, rows the

@@ -18,7 +18,7 @@ struct Record {
 
 } // namespace
 
-class TestZPIdentityMap : public QObject {
+class tst_ZPIdentityMap : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void recordsStayInPlaceAndReleaseWhatTheyHeld();
 };
 
-void TestZPIdentityMap::agreesWithAStandardMap() {
+void tst_ZPIdentityMap::agreesWithAStandardMap() {
     std::mt19937 random(12);
     std::vector<char> addresses(300);
     ZPIdentityMap<Record> map;
@@ -56,7 +56,7 @@ void TestZPIdentityMap::agreesWithAStandardMap() {
     }
 }
 
-void TestZPIdentityMap::recordsStayInPlaceAndReleaseWhatTheyHeld() {
+void tst_ZPIdentityMap::recordsStayInPlaceAndReleaseWhatTheyHeld() {
     std::vector<char> addresses(5000);
     ZPIdentityMap<Record> map;
     Record& first = map.insert(&addresses[0]);
@@ -73,5 +73,5 @@ void TestZPIdentityMap::recordsStayInPlaceAndReleaseWhatTheyHeld() {
     QCOMPARE(map.find(&addresses[4999])->value, 4999);
 }
 
-QTEST_GUILESS_MAIN(TestZPIdentityMap)
+QTEST_GUILESS_MAIN(tst_ZPIdentityMap)
 #include "tst_ZPIdentityMap.moc"

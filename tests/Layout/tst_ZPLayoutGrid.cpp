@@ -126,7 +126,7 @@ private:
 
 } // namespace
 
-class TestZPLayoutGrid : public QObject {
+class tst_ZPLayoutGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
     void agreesWithTheLayoutWeb();
 };
 
-void TestZPLayoutGrid::queriesFollowTheEdgeRules_data() {
+void tst_ZPLayoutGrid::queriesFollowTheEdgeRules_data() {
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
     QTest::addColumn<float>("width");
@@ -170,7 +170,7 @@ void TestZPLayoutGrid::queriesFollowTheEdgeRules_data() {
                                   << false;
 }
 
-void TestZPLayoutGrid::queriesFollowTheEdgeRules() {
+void tst_ZPLayoutGrid::queriesFollowTheEdgeRules() {
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(float, width);
@@ -196,7 +196,7 @@ void TestZPLayoutGrid::queriesFollowTheEdgeRules() {
     QVERIFY(found.empty());
 }
 
-void TestZPLayoutGrid::agreesWithTheLayoutWeb() {
+void tst_ZPLayoutGrid::agreesWithTheLayoutWeb() {
     std::mt19937 random(20261212);
     // Positions on and near the finest cells' borders, sizes from nothing to larger than
     // several levels' cells, now and then far off.
@@ -274,5 +274,5 @@ void TestZPLayoutGrid::agreesWithTheLayoutWeb() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestZPLayoutGrid)
+QTEST_APPLESS_MAIN(tst_ZPLayoutGrid)
 #include "tst_ZPLayoutGrid.moc"

@@ -1,7 +1,7 @@
 // The layout view without editing: registry, selection, delegate, guides,
 // invalidation and drawing.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -60,7 +60,7 @@ QImage drawArea(ZPLayoutView& view, const ZPRect& area) {
 
 } // namespace
 
-class TestZPLayoutView : public QObject {
+class tst_ZPLayoutView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,7 +90,7 @@ private slots:
     void referenceMarksAreRepaintedWhenTheReferenceChanges();
 };
 
-void TestZPLayoutView::newView() {
+void tst_ZPLayoutView::newView() {
     ZPLayoutView view;
     QCOMPARE(view.numberOfSelectedObjects(), 0);
     QVERIFY(!view.showsVerticalGuide());
@@ -107,7 +107,7 @@ void TestZPLayoutView::newView() {
     QVERIFY(view.focusPolicy() & Qt::ClickFocus);
 }
 
-void TestZPLayoutView::addObjectRegistersOnce() {
+void tst_ZPLayoutView::addObjectRegistersOnce() {
     Canvas canvas;
     auto a = std::make_shared<ZPObject>();
     canvas.delegate.names[a.get()] = "A";
@@ -131,7 +131,7 @@ void TestZPLayoutView::addObjectRegistersOnce() {
     QCOMPARE(canvas.view.registeredObjects().size(), size_t(1));
 }
 
-void TestZPLayoutView::addObjectWithoutDelegateUsesZeroFrame() {
+void tst_ZPLayoutView::addObjectWithoutDelegateUsesZeroFrame() {
     RecordingView view;
     auto a = std::make_shared<ZPObject>();
     view.addObject(a);
@@ -140,7 +140,7 @@ void TestZPLayoutView::addObjectWithoutDelegateUsesZeroFrame() {
     QCOMPARE(view.invalidatedText(), QStringList({"0 0 0 0"}));
 }
 
-void TestZPLayoutView::batchOperationsKeepTheDrawingOrder() {
+void tst_ZPLayoutView::batchOperationsKeepTheDrawingOrder() {
     Canvas canvas;
     NotificationRecorder notes(canvas);
     ZPObject* a = canvas.make("A", ZPMakeRect(0, 0, 10, 10));
@@ -165,7 +165,7 @@ void TestZPLayoutView::batchOperationsKeepTheDrawingOrder() {
     QCOMPARE(notes.notes, QStringList({"will", "did"}));
 }
 
-void TestZPLayoutView::randomEditsMatchAPlainModel() {
+void tst_ZPLayoutView::randomEditsMatchAPlainModel() {
     // The registry, the drawing order, the selection and clicks against plain lists,
     // through every operation that changes them, one at a time and in batches.
     Canvas canvas;
@@ -289,7 +289,7 @@ void TestZPLayoutView::randomEditsMatchAPlainModel() {
     }
 }
 
-void TestZPLayoutView::removeObject() {
+void tst_ZPLayoutView::removeObject() {
     Canvas canvas;
     NotificationRecorder notes(canvas);
     ZPObject* a = canvas.add("A", ZPMakeRect(10, 20, 30, 40));
@@ -315,7 +315,7 @@ void TestZPLayoutView::removeObject() {
     QVERIFY(canvas.view.clickedObject() == nullptr);
 }
 
-void TestZPLayoutView::removeObjectNotRegisteredKeepsSelection() {
+void tst_ZPLayoutView::removeObjectNotRegisteredKeepsSelection() {
     Canvas canvas;
     ZPObject* x = canvas.make("X", ZPMakeRect(10, 20, 30, 40));
     canvas.select("X");
@@ -326,7 +326,7 @@ void TestZPLayoutView::removeObjectNotRegisteredKeepsSelection() {
     QVERIFY(canvas.delegate.log.isEmpty());
 }
 
-void TestZPLayoutView::noteObjectChangedFrame() {
+void tst_ZPLayoutView::noteObjectChangedFrame() {
     Canvas canvas;
     ZPObject* a = canvas.add("A", ZPMakeRect(10, 20, 30, 40));
     ZPObject* x = canvas.make("X", ZPMakeRect(0, 0, 10, 10));
@@ -346,7 +346,7 @@ void TestZPLayoutView::noteObjectChangedFrame() {
     QCOMPARE(canvas.view.clickedObject(), a);
 }
 
-void TestZPLayoutView::selectionOperations() {
+void tst_ZPLayoutView::selectionOperations() {
     Canvas canvas;
     NotificationRecorder notes(canvas);
     ZPObject* a = canvas.add("A", ZPMakeRect(0, 0, 10, 10));
@@ -382,7 +382,7 @@ void TestZPLayoutView::selectionOperations() {
     QVERIFY(notes.notes.isEmpty()); // only clicks announce selection changes
 }
 
-void TestZPLayoutView::selectingTwiceGivesTwoEntries() {
+void tst_ZPLayoutView::selectingTwiceGivesTwoEntries() {
     Canvas canvas;
     ZPObject* x = canvas.add("X", ZPMakeRect(0, 0, 10, 10));
     canvas.add("Y", ZPMakeRect(20, 0, 10, 10));
@@ -396,7 +396,7 @@ void TestZPLayoutView::selectingTwiceGivesTwoEntries() {
     QCOMPARE(canvas.selection(), QString("X"));
 }
 
-void TestZPLayoutView::setDelegate_data() {
+void tst_ZPLayoutView::setDelegate_data() {
     QTest::addColumn<bool>("hasFirst");
     QTest::addColumn<QString>("offered");
     QTest::addColumn<QString>("expected");
@@ -415,13 +415,13 @@ void TestZPLayoutView::setDelegate_data() {
                                        << "first";
 }
 
-void TestZPLayoutView::setDelegate() {
+void tst_ZPLayoutView::setDelegate() {
     QFETCH(bool, hasFirst);
     QFETCH(QString, offered);
     QFETCH(QString, expected);
-    TestDelegate first;
-    TestDelegate second;
-    TestDelegate frameless;
+    ZPScriptedLayoutDelegate first;
+    ZPScriptedLayoutDelegate second;
+    ZPScriptedLayoutDelegate frameless;
     frameless.implementsFrame = false;
     const std::map<QString, ZPLayoutViewDelegate*> delegates = {
         {"first", &first}, {"second", &second}, {"frameless", &frameless}, {"none", nullptr}};
@@ -443,7 +443,7 @@ void TestZPLayoutView::setDelegate() {
     QVERIFY(ZPEqualRects(view.nodeFrameForObject(a.get()), nodeFrame));
 }
 
-void TestZPLayoutView::guidesOnlyStoreValues() {
+void tst_ZPLayoutView::guidesOnlyStoreValues() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50));
@@ -474,8 +474,8 @@ void TestZPLayoutView::guidesOnlyStoreValues() {
     QVERIFY(canvas.view.showsHorizontalGuide());
 }
 
-void TestZPLayoutView::destructionDropsReferencesSilently() {
-    TestDelegate delegate;
+void tst_ZPLayoutView::destructionDropsReferencesSilently() {
+    ZPScriptedLayoutDelegate delegate;
     int posted = 0;
     const int observer = 0;
     ZPNotificationCenter::defaultCenter().addObserver(
@@ -499,7 +499,7 @@ void TestZPLayoutView::destructionDropsReferencesSilently() {
     ZPNotificationCenter::defaultCenter().removeObserver(&observer);
 }
 
-void TestZPLayoutView::marksLieOutsideTheSelectedObject() {
+void tst_ZPLayoutView::marksLieOutsideTheSelectedObject() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50), Qt::red);
@@ -545,7 +545,7 @@ void TestZPLayoutView::marksLieOutsideTheSelectedObject() {
     COMPARE_PIXEL(image, 196, 6, QColor(Qt::white));
 }
 
-void TestZPLayoutView::marksLieOverEveryObject() {
+void tst_ZPLayoutView::marksLieOverEveryObject() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50), Qt::red);
@@ -557,7 +557,7 @@ void TestZPLayoutView::marksLieOverEveryObject() {
     COMPARE_PIXEL(image, 110, 25, highlight); // A's outline, over B
 }
 
-void TestZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
+void tst_ZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("A", ZPMakeRect(10, 10, 100, 50), Qt::red);
@@ -585,7 +585,7 @@ void TestZPLayoutView::selectionBoxIsDrawnOverEverythingDuringABoxDrag() {
     COMPARE_PIXEL(image, 199, 80, window);
 }
 
-void TestZPLayoutView::drawingIsDecidedByTheNodeFrame_data() {
+void tst_ZPLayoutView::drawingIsDecidedByTheNodeFrame_data() {
     QTest::addColumn<ZPRect>("nodeFrame");
     QTest::addColumn<ZPRect>("area");
     QTest::addColumn<bool>("drawn");
@@ -601,7 +601,7 @@ void TestZPLayoutView::drawingIsDecidedByTheNodeFrame_data() {
         << ZPMakeRect(10, 10, 50, -5) << ZPMakeRect(0, 0, 200, 200) << false;
 }
 
-void TestZPLayoutView::drawingIsDecidedByTheNodeFrame() {
+void tst_ZPLayoutView::drawingIsDecidedByTheNodeFrame() {
     QFETCH(ZPRect, nodeFrame);
     QFETCH(ZPRect, area);
     QFETCH(bool, drawn);
@@ -619,7 +619,7 @@ void TestZPLayoutView::drawingIsDecidedByTheNodeFrame() {
     }
 }
 
-void TestZPLayoutView::drawsInRegistrationOrder() {
+void tst_ZPLayoutView::drawsInRegistrationOrder() {
     Canvas canvas;
     usePlainPalette(canvas.view);
     canvas.add("C", ZPMakeRect(10, 10, 50, 50), Qt::blue);
@@ -638,7 +638,7 @@ void TestZPLayoutView::drawsInRegistrationOrder() {
     COMPARE_PIXEL(image, 220, 220, window);
 }
 
-void TestZPLayoutView::withoutDelegateOnlyTheBackgroundIsDrawn() {
+void tst_ZPLayoutView::withoutDelegateOnlyTheBackgroundIsDrawn() {
     ZPLayoutView view;
     usePlainPalette(view);
     view.resize(100, 100);
@@ -665,7 +665,7 @@ protected:
 };
 
 struct ShownCanvas {
-    TestDelegate delegate;
+    ZPScriptedLayoutDelegate delegate;
     PaintRecordingView view;
     std::vector<std::shared_ptr<ZPObject>> objects;
 
@@ -698,7 +698,7 @@ struct ShownCanvas {
 
 } // namespace
 
-void TestZPLayoutView::invalidationReachesQtAsAFewRectangles() {
+void tst_ZPLayoutView::invalidationReachesQtAsAFewRectangles() {
     // Eighty objects scattered over the canvas, all selected and moved at once: Qt is
     // handed a few rectangles, and they still cover every old and new frame.
     ShownCanvas canvas;
@@ -728,7 +728,7 @@ void TestZPLayoutView::invalidationReachesQtAsAFewRectangles() {
     }
 }
 
-void TestZPLayoutView::paintingDrawsOnlyWhatTheRegionMeets() {
+void tst_ZPLayoutView::paintingDrawsOnlyWhatTheRegionMeets() {
     // Two objects in opposite corners move; the one between them is not drawn again.
     ShownCanvas canvas;
     ZPObject* x = canvas.add("X", ZPMakeRect(10, 10, 20, 20));
@@ -746,7 +746,7 @@ void TestZPLayoutView::paintingDrawsOnlyWhatTheRegionMeets() {
     QCOMPARE(draws, QStringList({"draw X", "draw Y"})); // in drawing order
 }
 
-void TestZPLayoutView::referenceMarksAreRepaintedWhenTheReferenceChanges() {
+void tst_ZPLayoutView::referenceMarksAreRepaintedWhenTheReferenceChanges() {
     ShownCanvas canvas;
     ZPObject* a = canvas.add("A", ZPMakeRect(10, 10, 100, 50));
     ZPObject* c = canvas.add("C", ZPMakeRect(10, 100, 50, 50));
@@ -766,5 +766,5 @@ void TestZPLayoutView::referenceMarksAreRepaintedWhenTheReferenceChanges() {
     QTRY_VERIFY(paintedAt(QPoint(6, 6)));
 }
 
-QTEST_MAIN(TestZPLayoutView)
+QTEST_MAIN(tst_ZPLayoutView)
 #include "tst_ZPLayoutView.moc"

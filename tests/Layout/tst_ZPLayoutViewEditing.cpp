@@ -1,7 +1,7 @@
 // Mouse and keyboard editing of the layout view, driven through ZPEvent where exact
 // coordinates matter and through real Qt events for the translation.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QtTest>
 
@@ -58,7 +58,7 @@ void runEvents(ZPLayoutView& view, const QString& script) {
     }
 }
 
-QStringList setFrames(const TestDelegate& delegate) {
+QStringList setFrames(const ZPScriptedLayoutDelegate& delegate) {
     QStringList list;
     for (const QString& entry : delegate.log)
         if (entry.startsWith("setFrame"))
@@ -78,7 +78,7 @@ struct EditingCanvas : Canvas {
 
 } // namespace
 
-class TestZPLayoutViewEditing : public QObject {
+class tst_ZPLayoutViewEditing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -104,13 +104,15 @@ private slots:
     void withoutSetFrameKeysSendNothing();
     void qtMouseDragMovesByPointerDeltas();
     void qtControlClickIsCommandClick();
+    void movesFasterThanPaintsEndWhereThePointerDid_data();
+    void movesFasterThanPaintsEndWhereThePointerDid();
     void qtKeys_data();
     void qtKeys();
     void handlesYieldToTheSelectedObjectUnderThePointer_data();
     void handlesYieldToTheSelectedObjectUnderThePointer();
 };
 
-void TestZPLayoutViewEditing::stateTable_data() {
+void tst_ZPLayoutViewEditing::stateTable_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<bool>("setFrame");
     QTest::addColumn<QString>("events");
@@ -362,7 +364,7 @@ void TestZPLayoutViewEditing::stateTable_data() {
                                               << "";
 }
 
-void TestZPLayoutViewEditing::stateTable() {
+void tst_ZPLayoutViewEditing::stateTable() {
     QFETCH(QString, selected);
     QFETCH(bool, setFrame);
     QFETCH(QString, events);
@@ -382,7 +384,7 @@ void TestZPLayoutViewEditing::stateTable() {
     QTEST(setFrames(canvas.delegate).join(", "), "changes");
 }
 
-void TestZPLayoutViewEditing::edgeBand_data() {
+void tst_ZPLayoutViewEditing::edgeBand_data() {
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
     QTest::addColumn<QString>("state");
@@ -414,7 +416,7 @@ void TestZPLayoutViewEditing::edgeBand_data() {
                                                       << "B";
 }
 
-void TestZPLayoutViewEditing::edgeBand() {
+void tst_ZPLayoutViewEditing::edgeBand() {
     QFETCH(float, x);
     QFETCH(float, y);
     EditingCanvas canvas;
@@ -425,7 +427,7 @@ void TestZPLayoutViewEditing::edgeBand() {
         QTEST(bitsName(canvas.view.flags()), "bits");
 }
 
-void TestZPLayoutViewEditing::resizeKeepsObjectsVisible_data() {
+void tst_ZPLayoutViewEditing::resizeKeepsObjectsVisible_data() {
     QTest::addColumn<ZPRect>("frame");
     QTest::addColumn<ZPPoint>("click");
     QTest::addColumn<QString>("bits");
@@ -471,7 +473,7 @@ void TestZPLayoutViewEditing::resizeKeepsObjectsVisible_data() {
         << low << ZPMakePoint(30, 101) << "T" << ZPMakePoint(30, 90) << ZPMakeRect(10, 90, 40, 16);
 }
 
-void TestZPLayoutViewEditing::resizeKeepsObjectsVisible() {
+void tst_ZPLayoutViewEditing::resizeKeepsObjectsVisible() {
     QFETCH(ZPRect, frame);
     QFETCH(ZPPoint, click);
     QFETCH(ZPPoint, dragTo);
@@ -498,7 +500,7 @@ void TestZPLayoutViewEditing::resizeKeepsObjectsVisible() {
     QCOMPARE(canvas.view.clickedObject(), x);
 }
 
-void TestZPLayoutViewEditing::storedNegativeFrameIsLeftAlone() {
+void tst_ZPLayoutViewEditing::storedNegativeFrameIsLeftAlone() {
     Canvas canvas;
     ZPObject* x = canvas.add("X", ZPMakeRect(50, 50, -20, 30));
     canvas.select("X");
@@ -507,7 +509,7 @@ void TestZPLayoutViewEditing::storedNegativeFrameIsLeftAlone() {
     QVERIFY(setFrames(canvas.delegate).isEmpty());
 }
 
-void TestZPLayoutViewEditing::clickSelectsTheTopmostObject_data() {
+void tst_ZPLayoutViewEditing::clickSelectsTheTopmostObject_data() {
     QTest::addColumn<QString>("objects"); // "name x y w h", in drawing order
     QTest::addColumn<QString>("events");
     QTest::addColumn<QString>("clicked");
@@ -561,7 +563,7 @@ void TestZPLayoutViewEditing::clickSelectsTheTopmostObject_data() {
         << "B";
 }
 
-void TestZPLayoutViewEditing::clickSelectsTheTopmostObject() {
+void tst_ZPLayoutViewEditing::clickSelectsTheTopmostObject() {
     QFETCH(QString, objects);
     QFETCH(QString, events);
     Canvas canvas;
@@ -581,7 +583,7 @@ void TestZPLayoutViewEditing::clickSelectsTheTopmostObject() {
     QTEST(canvas.selection(), "selection");
 }
 
-void TestZPLayoutViewEditing::clickFindsAnObjectWhateverWasClickedBefore() {
+void tst_ZPLayoutViewEditing::clickFindsAnObjectWhateverWasClickedBefore() {
     // A miss at (5, 5), then a click on B at the very x where A starts: B is found.
     Canvas canvas;
     canvas.add("A", ZPMakeRect(10, 0, 10, 10));
@@ -594,7 +596,7 @@ void TestZPLayoutViewEditing::clickFindsAnObjectWhateverWasClickedBefore() {
     QCOMPARE(recorder.notes, QStringList({"will", "did", "will", "did"}));
 }
 
-void TestZPLayoutViewEditing::selectionNotificationsWrapTheChange() {
+void tst_ZPLayoutViewEditing::selectionNotificationsWrapTheChange() {
     EditingCanvas canvas;
     canvas.select("B");
     NotificationRecorder recorder(canvas);
@@ -608,7 +610,7 @@ void TestZPLayoutViewEditing::selectionNotificationsWrapTheChange() {
     QCOMPARE(recorder.selectionSeen, QStringList({"A", "A C"}));
 }
 
-void TestZPLayoutViewEditing::boxDragSelectsWhatItMeets() {
+void tst_ZPLayoutViewEditing::boxDragSelectsWhatItMeets() {
     Canvas canvas;
     canvas.add("C", ZPMakeRect(300, 100, 40, 40));
     canvas.view.mouseDown(ZPEvent::mouse(ZPMakePoint(150, 150)));
@@ -646,7 +648,7 @@ void TestZPLayoutViewEditing::boxDragSelectsWhatItMeets() {
     QCOMPARE(canvas.view.numberOfSelectedObjects(), 0);
 }
 
-void TestZPLayoutViewEditing::moveStepsUseTheDelegatesCurrentFrame() {
+void tst_ZPLayoutViewEditing::moveStepsUseTheDelegatesCurrentFrame() {
     EditingCanvas canvas;
     runEvents(canvas.view, "down 50 30; drag 55 30 5 0");
     canvas.delegate.frames[canvas["A"]] = ZPMakeRect(0, 0, 10, 10);
@@ -656,7 +658,7 @@ void TestZPLayoutViewEditing::moveStepsUseTheDelegatesCurrentFrame() {
     QCOMPARE(canvas.view.invalidatedText(), QStringList({"15 10 100 50", "2 1 10 10"}));
 }
 
-void TestZPLayoutViewEditing::refusedMoveLeavesOnlyThatObject() {
+void tst_ZPLayoutViewEditing::refusedMoveLeavesOnlyThatObject() {
     EditingCanvas canvas;
     canvas.delegate.implementsShouldMove = true;
     canvas.delegate.refused.insert(canvas["C"]);
@@ -669,7 +671,7 @@ void TestZPLayoutViewEditing::refusedMoveLeavesOnlyThatObject() {
     QCOMPARE(rectText(canvas.view.nodeFrameForObject(canvas["C"])), QString("300 100 40 40"));
 }
 
-void TestZPLayoutViewEditing::refusedResizeDropsTheStep() {
+void tst_ZPLayoutViewEditing::refusedResizeDropsTheStep() {
     EditingCanvas canvas;
     canvas.delegate.implementsShouldResize = true;
     canvas.delegate.refused.insert(canvas["A"]);
@@ -680,7 +682,7 @@ void TestZPLayoutViewEditing::refusedResizeDropsTheStep() {
     QVERIFY(canvas.view.invalidated.empty());
 }
 
-void TestZPLayoutViewEditing::deleteAsksAndAnnouncesEachObject() {
+void tst_ZPLayoutViewEditing::deleteAsksAndAnnouncesEachObject() {
     EditingCanvas canvas;
     canvas.delegate.implementsShouldDelete = true;
     canvas.delegate.refused.insert(canvas["B"]);
@@ -710,7 +712,7 @@ void TestZPLayoutViewEditing::deleteAsksAndAnnouncesEachObject() {
     QCOMPARE(canvas.objects["A"].use_count(), 1L); // the view let go of it
 }
 
-void TestZPLayoutViewEditing::deleteSkipsObjectsRemovedMeanwhile() {
+void tst_ZPLayoutViewEditing::deleteSkipsObjectsRemovedMeanwhile() {
     // An observer that takes C off the canvas while A's deletion is announced: C may be
     // gone by its turn, so it is neither asked about nor announced.
     EditingCanvas canvas;
@@ -730,7 +732,7 @@ void TestZPLayoutViewEditing::deleteSkipsObjectsRemovedMeanwhile() {
     QVERIFY(canvas.view.registeredObjects().empty());
 }
 
-void TestZPLayoutViewEditing::resizeOfAnObjectRemovedMidDragDoesNothing() {
+void tst_ZPLayoutViewEditing::resizeOfAnObjectRemovedMidDragDoesNothing() {
     EditingCanvas canvas;
     canvas.select("A");
     runEvents(canvas.view, "down 108 30");
@@ -741,7 +743,7 @@ void TestZPLayoutViewEditing::resizeOfAnObjectRemovedMidDragDoesNothing() {
     QVERIFY(canvas.view.invalidated.empty());
 }
 
-void TestZPLayoutViewEditing::optionalOperationsAskedOncePerEvent() {
+void tst_ZPLayoutViewEditing::optionalOperationsAskedOncePerEvent() {
     EditingCanvas canvas;
     canvas.select("A B C");
     canvas.clearLogs();
@@ -769,7 +771,7 @@ void TestZPLayoutViewEditing::optionalOperationsAskedOncePerEvent() {
         QVERIFY2(!entry.startsWith("should"), qPrintable(entry));
 }
 
-void TestZPLayoutViewEditing::withoutSetFrameKeysSendNothing() {
+void tst_ZPLayoutViewEditing::withoutSetFrameKeysSendNothing() {
     EditingCanvas canvas;
     canvas.delegate.implementsSetFrame = false;
     canvas.delegate.implementsShouldMove = true;
@@ -780,7 +782,7 @@ void TestZPLayoutViewEditing::withoutSetFrameKeysSendNothing() {
     QCOMPARE(canvas.delegate.questions, (std::map<QString, int>{{"setFrame", 2}}));
 }
 
-void TestZPLayoutViewEditing::qtMouseDragMovesByPointerDeltas() {
+void tst_ZPLayoutViewEditing::qtMouseDragMovesByPointerDeltas() {
     EditingCanvas canvas;
     canvas.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
@@ -802,7 +804,40 @@ void TestZPLayoutViewEditing::qtMouseDragMovesByPointerDeltas() {
     QTest::mouseRelease(&canvas.view, Qt::RightButton, Qt::NoModifier, QPoint(320, 120));
 }
 
-void TestZPLayoutViewEditing::qtControlClickIsCommandClick() {
+// Moves that arrive before the previous step is painted are held, and the latest one is
+// applied once that paint is done, or at the release: nothing in between, nothing lost.
+void tst_ZPLayoutViewEditing::movesFasterThanPaintsEndWhereThePointerDid_data() {
+    QTest::addColumn<bool>("paintBeforeRelease");
+    QTest::newRow("released before the paint") << false;
+    QTest::newRow("painted, then released") << true;
+}
+
+void tst_ZPLayoutViewEditing::movesFasterThanPaintsEndWhereThePointerDid() {
+    QFETCH(bool, paintBeforeRelease);
+    EditingCanvas canvas;
+    canvas.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
+    const auto send = [&canvas](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, canvas.view.mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&canvas.view, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(50, 30), Qt::LeftButton);
+    canvas.clearLogs();
+    // Sent straight, as a busy event queue delivers them: no paint in between.
+    send(QEvent::MouseMove, QPoint(60, 35), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(61, 35), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(63, 45), Qt::LeftButton);
+    QCOMPARE(setFrames(canvas.delegate), QStringList({"setFrame A 20 15 100 50"}));
+    if (paintBeforeRelease)
+        QTRY_COMPARE(setFrames(canvas.delegate).size(), 2);
+    send(QEvent::MouseButtonRelease, QPoint(63, 45), Qt::NoButton);
+    QCOMPARE(setFrames(canvas.delegate),
+             QStringList({"setFrame A 20 15 100 50", "setFrame A 23 25 100 50"}));
+    QCOMPARE(rectText(canvas.view.nodeFrameForObject(canvas["A"])), QString("23 25 100 50"));
+}
+
+void tst_ZPLayoutViewEditing::qtControlClickIsCommandClick() {
     EditingCanvas canvas;
     canvas.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
@@ -813,7 +848,7 @@ void TestZPLayoutViewEditing::qtControlClickIsCommandClick() {
     QCOMPARE(canvas.selection(), QString("C A")); // Shift is a plain click
 }
 
-void TestZPLayoutViewEditing::qtKeys_data() {
+void tst_ZPLayoutViewEditing::qtKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("selection");
@@ -846,7 +881,7 @@ void TestZPLayoutViewEditing::qtKeys_data() {
                             << "";
 }
 
-void TestZPLayoutViewEditing::qtKeys() {
+void tst_ZPLayoutViewEditing::qtKeys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     EditingCanvas canvas;
@@ -859,7 +894,7 @@ void TestZPLayoutViewEditing::qtKeys() {
     QTEST(setFrames(canvas.delegate).join(", "), "changes");
 }
 
-void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer_data() {
+void tst_ZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer_data() {
     QTest::addColumn<ZPPoint>("press");
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("bits");
@@ -872,7 +907,7 @@ void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer_dat
                                                          << "R";
 }
 
-void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer() {
+void tst_ZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer() {
     QFETCH(ZPPoint, press);
     Canvas canvas;
     canvas.add("A", ZPMakeRect(10, 10, 100, 50));
@@ -885,5 +920,5 @@ void TestZPLayoutViewEditing::handlesYieldToTheSelectedObjectUnderThePointer() {
     QTEST(bitsName(canvas.view.flags() & resizeBits), "bits");
 }
 
-QTEST_MAIN(TestZPLayoutViewEditing)
+QTEST_MAIN(tst_ZPLayoutViewEditing)
 #include "tst_ZPLayoutViewEditing.moc"

@@ -2,7 +2,8 @@
 // units, so clicks hit what is drawn under them, the edge bands and handles keep their
 // width on screen, and drags move and resize in whole units; painting and the pointer's
 // shape follow.
-#include "ZPLayoutTestSupport.h"
+#include "ZPTestCanvasGestures.h"
+#include "ZPTestLayoutCanvas.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,9 +27,7 @@ struct ZoomedCanvas : Canvas {
     }
 
     void send(QEvent::Type type, QPointF pixel, Qt::MouseButtons buttons = Qt::LeftButton) {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, pixel, view.mapToGlobal(pixel), button, buttons, {});
-        QApplication::sendEvent(&view, &e);
+        ZPSendMouse(&view, type, pixel, buttons);
     }
     void drag(QPointF from, QPointF to) {
         send(QEvent::MouseButtonPress, from);
@@ -130,7 +129,7 @@ QString bits(uint32_t flags) {
 
 } // namespace
 
-class TestZPLayoutViewZoom : public QObject {
+class tst_ZPLayoutViewZoom : public QObject {
     Q_OBJECT
 
 private slots:
@@ -279,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZPLayoutViewZoom)
+QTEST_MAIN(tst_ZPLayoutViewZoom)
 #include "tst_ZPLayoutViewZoom.moc"

@@ -120,7 +120,7 @@ private:
 
 } // namespace
 
-class TestZPLayoutWeb : public QObject {
+class tst_ZPLayoutWeb : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
     void batchesKeepListsInOrder();
 };
 
-void TestZPLayoutWeb::listsAndCursors_data() {
+void tst_ZPLayoutWeb::listsAndCursors_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("xList");
     QTest::addColumn<QString>("xCursor");
@@ -257,7 +257,7 @@ void TestZPLayoutWeb::listsAndCursors_data() {
         << "B.midY";
 }
 
-void TestZPLayoutWeb::listsAndCursors() {
+void tst_ZPLayoutWeb::listsAndCursors() {
     QFETCH(QString, script);
     ScriptedWeb web;
     web.run(script);
@@ -267,7 +267,7 @@ void TestZPLayoutWeb::listsAndCursors() {
     QTEST(web.entryName(web.web()->yCursor), "yCursor");
 }
 
-void TestZPLayoutWeb::hitTest_data() {
+void tst_ZPLayoutWeb::hitTest_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
@@ -332,7 +332,7 @@ void TestZPLayoutWeb::hitTest_data() {
                                                   << "A.minX";
 }
 
-void TestZPLayoutWeb::hitTest() {
+void tst_ZPLayoutWeb::hitTest() {
     QFETCH(QString, script);
     QFETCH(float, x);
     QFETCH(float, y);
@@ -343,7 +343,7 @@ void TestZPLayoutWeb::hitTest() {
     QTEST(web.entryName(web.web()->xCursor), "xCursorAfter");
 }
 
-void TestZPLayoutWeb::frameBeforeInsertOnlyStoresValues() {
+void tst_ZPLayoutWeb::frameBeforeInsertOnlyStoresValues() {
     auto object = std::make_shared<ZPObject>();
     ZPLayoutNode* node = ZPLayoutNodeCreate(object);
     QCOMPARE(object.use_count(), 2L);
@@ -361,7 +361,7 @@ void TestZPLayoutWeb::frameBeforeInsertOnlyStoresValues() {
     QCOMPARE(object.use_count(), 1L);
 }
 
-void TestZPLayoutWeb::frameReadsBackInSinglePrecision() {
+void tst_ZPLayoutWeb::frameReadsBackInSinglePrecision() {
     // The frame is rebuilt from edges, so a width that does not survive x + width in
     // single precision reads back as the float difference.
     ZPLayoutNode* node = ZPLayoutNodeCreate(std::make_shared<ZPObject>());
@@ -372,7 +372,7 @@ void TestZPLayoutWeb::frameReadsBackInSinglePrecision() {
     ZPLayoutNodeDestroy(node);
 }
 
-void TestZPLayoutWeb::onlyCreationAllocates() {
+void tst_ZPLayoutWeb::onlyCreationAllocates() {
     ZPLayoutWeb* web = ZPLayoutWebCreate();
     std::vector<ZPLayoutNode*> nodes;
     for (int i = 0; i < 20; ++i)
@@ -439,7 +439,7 @@ bool contains(const ZPLayoutNode* node, ZPPoint p) {
 
 } // namespace
 
-void TestZPLayoutWeb::randomOperationsKeepInvariants() {
+void tst_ZPLayoutWeb::randomOperationsKeepInvariants() {
     std::mt19937 random(20240601);
     // A small coordinate range with integer and half values makes ties and overlaps
     // common; widths include zero and negatives.
@@ -498,7 +498,7 @@ void TestZPLayoutWeb::randomOperationsKeepInvariants() {
     ZPLayoutWebDestroy(web);
 }
 
-void TestZPLayoutWeb::batchesKeepListsInOrder() {
+void tst_ZPLayoutWeb::batchesKeepListsInOrder() {
     // Many nodes with ties, merged into an empty list and then into a full one: every
     // list stays in order of value, so no walk has to cross it.
     std::mt19937 random(7);
@@ -533,5 +533,5 @@ void TestZPLayoutWeb::batchesKeepListsInOrder() {
     ZPLayoutWebDestroy(web);
 }
 
-QTEST_APPLESS_MAIN(TestZPLayoutWeb)
+QTEST_APPLESS_MAIN(tst_ZPLayoutWeb)
 #include "tst_ZPLayoutWeb.moc"

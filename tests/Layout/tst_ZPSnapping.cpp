@@ -1,8 +1,9 @@
 // Snapping of move and resize drags on the layout view: to the grid, to the edges and
 // centres of another object and of the canvas (smart guides), neither with Alt, never for
 // arrow keys; the guides drawn while the drag lasts.
-#include "ZPLayoutTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPTestCanvasGestures.h"
+#include "ZPTestLayoutCanvas.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QtTest>
 
@@ -34,21 +35,9 @@ QString guidesText(const std::vector<ZPGuide>& guides) {
     return list.join(", ");
 }
 
-// Presses at `from`, then moves by `delta` in three steps, holding `flags`.
-void dragBy(ZPLayoutView& view, ZPPoint from, ZPPoint delta, uint32_t flags = 0) {
-    view.mouseDown(ZPEvent::mouse(from, flags));
-    ZPPoint at = from;
-    for (int i = 1; i <= 3; ++i) {
-        const ZPPoint next = ZPMakePoint(from.x + std::floor(delta.x * float(i) / 3.0f),
-                                         from.y + std::floor(delta.y * float(i) / 3.0f));
-        view.mouseDragged(ZPEvent::mouse(next, flags, next.x - at.x, next.y - at.y));
-        at = next;
-    }
-}
-
 } // namespace
 
-class TestZPSnapping : public QObject {
+class tst_ZPSnapping : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,6 +68,10 @@ private slots:
         QTest::newRow("guides: the canvas's left edge")
             << "guides" << inside << ZPMakePoint(-97, 0) << "0 100 40 20"
             << "x 0 0..300";
+        // F (900, 700, 50, 20) lies far from where the drag started.
+        QTest::newRow("guides: a far object's line, met after a long drag")
+            << "guides far" << inside << ZPMakePoint(797, 500) << "900 600 40 20"
+            << "x 900 600..720";
         QTest::newRow("guides: out of reach")
             << "guides" << inside << ZPMakePoint(65, 0) << "165 100 40 20"
             << "";
@@ -108,6 +101,8 @@ private slots:
         canvas.view.setSnapsToGrid(words.contains("grid"));
         if (words.contains("grid"))
             canvas.view.setGridStep(words.at(words.indexOf("grid") + 1).toFloat());
+        if (words.contains("far"))
+            canvas.add("F", ZPMakeRect(900, 700, 50, 20));
         canvas.select("M");
         dragBy(canvas.view, from, delta, words.contains("alt") ? ZPAlternateKeyMask : 0);
         QTEST(rectText(canvas.delegate.frames[canvas["M"]]), "frame");
@@ -171,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestZPSnapping)
+QTEST_MAIN(tst_ZPSnapping)
 #include "tst_ZPSnapping.moc"

@@ -11,7 +11,7 @@ const float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 } // namespace
 
-class TestZPBounds : public QObject {
+class tst_ZPBounds : public QObject {
     Q_OBJECT
 private slots:
     void fromRect_data();
@@ -22,7 +22,7 @@ private slots:
     void toRect();
 };
 
-void TestZPBounds::fromRect_data() {
+void tst_ZPBounds::fromRect_data() {
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
     QTest::addColumn<float>("width");
@@ -49,7 +49,7 @@ void TestZPBounds::fromRect_data() {
         << 5.0f << 6.0f << kNaN << 1.0f << 6 << 5 << 7 << 0;
 }
 
-void TestZPBounds::fromRect() {
+void tst_ZPBounds::fromRect() {
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(float, width);
@@ -65,7 +65,7 @@ void TestZPBounds::fromRect() {
     QCOMPARE(int(b.right), right);
 }
 
-void TestZPBounds::edge_data() {
+void tst_ZPBounds::edge_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<int>("edge");
 
@@ -85,13 +85,13 @@ void TestZPBounds::edge_data() {
     QTest::newRow("NaN is the minimum") << kNaN << 0;
 }
 
-void TestZPBounds::edge() {
+void tst_ZPBounds::edge() {
     QFETCH(float, value);
     QFETCH(int, edge);
     QCOMPARE(int(ZPBoundsEdgeFromFloat(value)), edge);
 }
 
-void TestZPBounds::toRect_data() {
+void tst_ZPBounds::toRect_data() {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("bottom");
@@ -108,7 +108,7 @@ void TestZPBounds::toRect_data() {
                             << 65535.0f << 65535.0f;
 }
 
-void TestZPBounds::toRect() {
+void tst_ZPBounds::toRect() {
     QFETCH(int, top);
     QFETCH(int, left);
     QFETCH(int, bottom);
@@ -125,5 +125,5 @@ void TestZPBounds::toRect() {
     QCOMPARE(r.height, height);
 }
 
-QTEST_APPLESS_MAIN(TestZPBounds)
+QTEST_APPLESS_MAIN(tst_ZPBounds)
 #include "tst_ZPBounds.moc"

@@ -1,7 +1,7 @@
 // Reading and writing whole dialog tag files: the main paths and every refusal, each
 // case with its bytes, then a round-trip property over generated files.
 #include "ZPTagFile.h"
-#include "ZPTagFixture.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QTest>
@@ -27,7 +27,7 @@ QByteArray dialogWithCount(const char* count) {
 
 } // namespace
 
-class TestZPTagFile : public QObject {
+class tst_ZPTagFile : public QObject {
     Q_OBJECT
 private slots:
     void read_data();
@@ -40,7 +40,7 @@ private slots:
     void roundTripOfGeneratedFiles();
 };
 
-void TestZPTagFile::read_data() {
+void tst_ZPTagFile::read_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<uint>("headerVersion");
     QTest::addColumn<QByteArray>("dialog");
@@ -99,7 +99,7 @@ void TestZPTagFile::read_data() {
         << withInt32(inHeader, 48, 64) + inHeader.left(12);
 }
 
-void TestZPTagFile::read() {
+void tst_ZPTagFile::read() {
     QFETCH(QByteArray, file);
     QFETCH(uint, headerVersion);
     QFETCH(QByteArray, dialog);
@@ -125,7 +125,7 @@ void TestZPTagFile::read() {
     QCOMPARE(toByteArray(out), written);
 }
 
-void TestZPTagFile::refused_data() {
+void tst_ZPTagFile::refused_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("error");
 
@@ -181,7 +181,7 @@ void TestZPTagFile::refused_data() {
         << "text 2 of 2 (offset 127) has no terminating NUL before the end of the file";
 }
 
-void TestZPTagFile::refused() {
+void tst_ZPTagFile::refused() {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
     // A heap copy of exactly the file's length, so that AddressSanitizer sees any read
@@ -193,7 +193,7 @@ void TestZPTagFile::refused() {
     QVERIFY(c.controls.empty());
 }
 
-void TestZPTagFile::writerRefusesTextsTheEncodingLacks_data() {
+void tst_ZPTagFile::writerRefusesTextsTheEncodingLacks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
     QTest::newRow("smiley") << QString::fromUtf8("ok \u263A")
@@ -204,7 +204,7 @@ void TestZPTagFile::writerRefusesTextsTheEncodingLacks_data() {
                             "text encoding cannot store";
 }
 
-void TestZPTagFile::writerRefusesTextsTheEncodingLacks() {
+void tst_ZPTagFile::writerRefusesTextsTheEncodingLacks() {
     QFETCH(QString, text);
     QFETCH(QString, error);
     ZPTagHeader header;
@@ -221,7 +221,7 @@ void TestZPTagFile::writerRefusesTextsTheEncodingLacks() {
     QCOMPARE(QString::fromStdString(why), error);
 }
 
-void TestZPTagFile::writerKeepsControlCountAsHeld() {
+void tst_ZPTagFile::writerKeepsControlCountAsHeld() {
     // The count is the document's business; the writer neither checks nor fixes it.
     ZPTagHeader header;
     header.setSignature(ZPSignatureZrv2);
@@ -234,7 +234,7 @@ void TestZPTagFile::writerKeepsControlCountAsHeld() {
     QCOMPARE(toByteArray(out).mid(44, 4), hexBytes("00000040"));
 }
 
-void TestZPTagFile::roundTripOfGeneratedFiles() {
+void tst_ZPTagFile::roundTripOfGeneratedFiles() {
     QRandomGenerator rng(20240611);
     for (int round = 0; round < 300; ++round) {
         const uint32_t version = 1 + uint32_t(round % 2);
@@ -269,5 +269,5 @@ void TestZPTagFile::roundTripOfGeneratedFiles() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestZPTagFile)
+QTEST_APPLESS_MAIN(tst_ZPTagFile)
 #include "tst_ZPTagFile.moc"

@@ -1,7 +1,7 @@
 // The fixed records read and write each field in place, big-endian, at its offset;
 // the header's shared fields move with the variant.
-#include "ZPTagFixture.h"
 #include "ZPTagRecords.h"
+#include "ZPTestTagBytes.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ template <size_t N> void setBytes(std::array<uint8_t, N>& a, const QByteArray& b
 }
 } // namespace
 
-class TestZPTagRecords : public QObject {
+class tst_ZPTagRecords : public QObject {
     Q_OBJECT
 private slots:
     void controlRecordFields();
@@ -25,7 +25,7 @@ private slots:
     void headerVariant();
 };
 
-void TestZPTagRecords::controlRecordFields() {
+void tst_ZPTagRecords::controlRecordFields() {
     ZPControlRecord r;
     // 'edit', padding -2, item -32768, bitmaps -1 and 0x7FFF, flags 0xFFFF, state 0x8000,
     // bounds top -1, left 2, bottom 0x1234, right -32768
@@ -40,7 +40,7 @@ void TestZPTagRecords::controlRecordFields() {
     QVERIFY(r.bounds() == (ZPBounds{-1, 2, 0x1234, -32768}));
 }
 
-void TestZPTagRecords::controlRecordSetters() {
+void tst_ZPTagRecords::controlRecordSetters() {
     ZPControlRecord r;
     r.set_tag(0x6E756D62); // 'numb'
     r.set_padding(0x0102);
@@ -54,7 +54,7 @@ void TestZPTagRecords::controlRecordSetters() {
              hexBytes("6E756D62 0102 0200 FFFE 0007 ABCD 0001 000A 0014 FFE2 0028"));
 }
 
-void TestZPTagRecords::dialogRecordFields() {
+void tst_ZPTagRecords::dialogRecordFields() {
     ZPDialogRecord d;
     setBytes(d.bytes, hexBytes("FFFF 8001 0000 0000 01E0 0280"));
     QCOMPARE(d.version(), int16_t(-1));
@@ -66,7 +66,7 @@ void TestZPTagRecords::dialogRecordFields() {
     QCOMPARE(bytesOf(d.bytes), hexBytes("0002 0003 0001 0002 0003 0004"));
 }
 
-void TestZPTagRecords::headerVariant_data() {
+void tst_ZPTagRecords::headerVariant_data() {
     QTest::addColumn<QByteArray>("signature");
     QTest::addColumn<uint>("version");
     QTest::addColumn<int>("subgroupAt");
@@ -79,7 +79,7 @@ void TestZPTagRecords::headerVariant_data() {
     QTest::newRow("zrv2 reversed") << hexBytes("3276727A") << 0u << -1 << -1 << 0u << 0;
 }
 
-void TestZPTagRecords::headerVariant() {
+void tst_ZPTagRecords::headerVariant() {
     QFETCH(QByteArray, signature);
     QFETCH(uint, version);
     QFETCH(int, subgroupAt);
@@ -113,5 +113,5 @@ void TestZPTagRecords::headerVariant() {
     QCOMPARE(bytesOf(h.bytes), expected);
 }
 
-QTEST_APPLESS_MAIN(TestZPTagRecords)
+QTEST_APPLESS_MAIN(tst_ZPTagRecords)
 #include "tst_ZPTagRecords.moc"

@@ -1,7 +1,7 @@
 // A control is its 24-byte record plus a text: typed access in place, the frame from
 // the bounds, and nothing shared with the caller.
-#include "ZPTagFixture.h"
-#include "ZPTestSupport.h"
+#include "ZPTestMetaTypes.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervControl.h"
 
 #include <QTest>
@@ -25,7 +25,7 @@ QByteArray bytesOf(const ZPControlRecord& r) {
 
 } // namespace
 
-class TestZPZervControl : public QObject {
+class tst_ZPZervControl : public QObject {
     Q_OBJECT
 private slots:
     void initKeepsAll24Bytes();
@@ -41,13 +41,13 @@ private slots:
     void copiesFromTheCaller();
 };
 
-void TestZPZervControl::initKeepsAll24Bytes() {
+void tst_ZPZervControl::initKeepsAll24Bytes() {
     const ZPZervControl c(record(kRecord), "OK");
     QCOMPARE(bytesOf(c.data()), hexBytes(kRecord)); // padding included
     QCOMPARE(c.string(), std::string("OK"));
 }
 
-void TestZPZervControl::accessorsReadTheRecord() {
+void tst_ZPZervControl::accessorsReadTheRecord() {
     const ZPZervControl c(record(kRecord), "");
     QCOMPARE(c.tag(), 0x62757474u);
     QCOMPARE(c.itemID(), int16_t(-32768));
@@ -57,7 +57,7 @@ void TestZPZervControl::accessorsReadTheRecord() {
     QCOMPARE(c.bitmapIDForState(1), int16_t(5));
 }
 
-void TestZPZervControl::settersWriteInPlace_data() {
+void tst_ZPZervControl::settersWriteInPlace_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QByteArray>("expected");
     // Each setter changes its own bytes and nothing else.
@@ -77,7 +77,7 @@ void TestZPZervControl::settersWriteInPlace_data() {
         << 4 << hexBytes("62757474 0A0B 8000 FFFF FFFE 0003 0001 0014 000A 003D 0029");
 }
 
-void TestZPZervControl::settersWriteInPlace() {
+void tst_ZPZervControl::settersWriteInPlace() {
     QFETCH(int, field);
     QFETCH(QByteArray, expected);
     ZPZervControl c(record(kRecord), "");
@@ -101,7 +101,7 @@ void TestZPZervControl::settersWriteInPlace() {
     QCOMPARE(bytesOf(c.data()), expected);
 }
 
-void TestZPZervControl::bitmapIDForState_data() {
+void tst_ZPZervControl::bitmapIDForState_data() {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("bitmapID");
     QTest::newRow("state 0, stored 0xFFFF") << 0 << -1;
@@ -110,27 +110,27 @@ void TestZPZervControl::bitmapIDForState_data() {
     QTest::newRow("state 65535") << 65535 << -1;
 }
 
-void TestZPZervControl::bitmapIDForState() {
+void tst_ZPZervControl::bitmapIDForState() {
     QFETCH(int, state);
     QFETCH(int, bitmapID);
     const ZPZervControl c(record(kRecord), "");
     QCOMPARE(int(c.bitmapIDForState(uint16_t(state))), bitmapID);
 }
 
-void TestZPZervControl::setBitmapIDForOtherStatesChangesNothing_data() {
+void tst_ZPZervControl::setBitmapIDForOtherStatesChangesNothing_data() {
     QTest::addColumn<int>("state");
     QTest::newRow("2") << 2;
     QTest::newRow("65535") << 65535;
 }
 
-void TestZPZervControl::setBitmapIDForOtherStatesChangesNothing() {
+void tst_ZPZervControl::setBitmapIDForOtherStatesChangesNothing() {
     QFETCH(int, state);
     ZPZervControl c(record(kRecord), "");
     c.setBitmapIDForState(1234, uint16_t(state));
     QCOMPARE(bytesOf(c.data()), hexBytes(kRecord));
 }
 
-void TestZPZervControl::frame_data() {
+void tst_ZPZervControl::frame_data() {
     QTest::addColumn<ZPRect>("set");
     QTest::addColumn<QByteArray>("bounds"); // top left bottom right, as stored
     QTest::addColumn<ZPRect>("frame");
@@ -143,7 +143,7 @@ void TestZPZervControl::frame_data() {
         << ZPRect{32767, 0, 1, 1} << hexBytes("0000 7FFF 0001 8000") << ZPRect{32767, 0, -65535, 1};
 }
 
-void TestZPZervControl::frame() {
+void tst_ZPZervControl::frame() {
     QFETCH(ZPRect, set);
     QFETCH(QByteArray, bounds);
     QFETCH(ZPRect, frame);
@@ -157,7 +157,7 @@ void TestZPZervControl::frame() {
         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(f.x).arg(f.y).arg(f.width).arg(f.height)));
 }
 
-void TestZPZervControl::copiesFromTheCaller() {
+void tst_ZPZervControl::copiesFromTheCaller() {
     ZPControlRecord mine = record(kRecord);
     std::string text = "Cancel";
     ZPZervControl c(mine, text);
@@ -179,5 +179,5 @@ void TestZPZervControl::copiesFromTheCaller() {
     QCOMPARE(c.string(), std::string("Other"));
 }
 
-QTEST_APPLESS_MAIN(TestZPZervControl)
+QTEST_APPLESS_MAIN(tst_ZPZervControl)
 #include "tst_ZPZervControl.moc"

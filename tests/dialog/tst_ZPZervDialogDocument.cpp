@@ -1,7 +1,7 @@
 // The document's model side: loading and saving, the variant-dependent name and
 // subgroup, the dialog frame, and a control list kept in step with control_count.
 #include "ZPNotificationCenter.h"
-#include "ZPTagFixture.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QTest>
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-class TestZPZervDialogDocument : public QObject {
+class tst_ZPZervDialogDocument : public QObject {
     Q_OBJECT
 private slots:
     void loadsBothVariants_data();
@@ -92,7 +92,7 @@ private slots:
     void destructionRemovesObservations();
 };
 
-void TestZPZervDialogDocument::loadsBothVariants_data() {
+void tst_ZPZervDialogDocument::loadsBothVariants_data() {
     QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("tagName");
     QTest::addColumn<QString>("subgroup");
@@ -102,7 +102,7 @@ void TestZPZervDialogDocument::loadsBothVariants_data() {
                           << "sub2";
 }
 
-void TestZPZervDialogDocument::loadsBothVariants() {
+void tst_ZPZervDialogDocument::loadsBothVariants() {
     QFETCH(int, variant);
     QFETCH(QString, tagName);
     QFETCH(QString, subgroup);
@@ -120,7 +120,7 @@ void TestZPZervDialogDocument::loadsBothVariants() {
     QCOMPARE(save(d), file);
 }
 
-void TestZPZervDialogDocument::tagNameField_data() {
+void tst_ZPZervDialogDocument::tagNameField_data() {
     QTest::addColumn<int>("variant");
     QTest::addColumn<QByteArray>("field"); // the 32-byte name field
     QTest::addColumn<QString>("tagName");
@@ -136,7 +136,7 @@ void TestZPZervDialogDocument::tagNameField_data() {
     QTest::newRow("empty") << 1 << QByteArray(32, '\0') << "";
 }
 
-void TestZPZervDialogDocument::tagNameField() {
+void tst_ZPZervDialogDocument::tagNameField() {
     QFETCH(int, variant);
     QFETCH(QByteArray, field);
     QFETCH(QString, tagName);
@@ -147,7 +147,7 @@ void TestZPZervDialogDocument::tagNameField() {
     QCOMPARE(QString::fromStdString(d.tagName().value()), tagName);
 }
 
-void TestZPZervDialogDocument::setTagName_data() {
+void tst_ZPZervDialogDocument::setTagName_data() {
     QTest::addColumn<int>("variant");
     QTest::addColumn<QByteArray>("before"); // the 32-byte name field
     QTest::addColumn<QString>("name");
@@ -177,7 +177,7 @@ void TestZPZervDialogDocument::setTagName_data() {
                                 << "";
 }
 
-void TestZPZervDialogDocument::setTagName() {
+void tst_ZPZervDialogDocument::setTagName() {
     QFETCH(int, variant);
     QFETCH(QByteArray, before);
     QFETCH(QString, name);
@@ -198,7 +198,7 @@ void TestZPZervDialogDocument::setTagName() {
     QCOMPARE(save(d), expected);
 }
 
-void TestZPZervDialogDocument::setTagNameRefusesWhatTheEncodingLacks() {
+void tst_ZPZervDialogDocument::setTagNameRefusesWhatTheEncodingLacks() {
     ZPZervDialogDocument d;
     const QByteArray file = fileWith(1, {1});
     QVERIFY(load(d, file));
@@ -208,14 +208,14 @@ void TestZPZervDialogDocument::setTagNameRefusesWhatTheEncodingLacks() {
     QCOMPARE(save(d), file);
 }
 
-void TestZPZervDialogDocument::subgroupPerVariant_data() {
+void tst_ZPZervDialogDocument::subgroupPerVariant_data() {
     QTest::addColumn<int>("variant");
     QTest::addColumn<int>("at");
     QTest::newRow("zerv at 36") << 1 << 36;
     QTest::newRow("zrv2 at 40") << 2 << 40;
 }
 
-void TestZPZervDialogDocument::subgroupPerVariant() {
+void tst_ZPZervDialogDocument::subgroupPerVariant() {
     QFETCH(int, variant);
     QFETCH(int, at);
     ZPZervDialogDocument d;
@@ -227,7 +227,7 @@ void TestZPZervDialogDocument::subgroupPerVariant() {
     QCOMPARE(save(d), withInt32(file, at, 0x6F70746E));
 }
 
-void TestZPZervDialogDocument::unloadedDocument() {
+void tst_ZPZervDialogDocument::unloadedDocument() {
     ZPZervDialogDocument d;
     QCOMPARE(d.header_version(), 0u);
     QVERIFY(!d.tagName().has_value());
@@ -244,7 +244,7 @@ void TestZPZervDialogDocument::unloadedDocument() {
     QVERIFY(!error.empty());
 }
 
-void TestZPZervDialogDocument::failedLoadChangesNothing() {
+void tst_ZPZervDialogDocument::failedLoadChangesNothing() {
     ZPZervDialogDocument d;
     const QByteArray file = fileWith(2, {4, 5});
     QVERIFY(load(d, file));
@@ -265,7 +265,7 @@ void TestZPZervDialogDocument::failedLoadChangesNothing() {
     QVERIFY(fresh.controls().empty());
 }
 
-void TestZPZervDialogDocument::revertReplacesControls() {
+void tst_ZPZervDialogDocument::revertReplacesControls() {
     ZPZervDialogDocument d;
     QVERIFY(load(d, fileWith(1, {1, 2, 3})));
     d.addControl(newControl());
@@ -278,7 +278,7 @@ void TestZPZervDialogDocument::revertReplacesControls() {
     QCOMPARE(save(d), saved);
 }
 
-void TestZPZervDialogDocument::setDialogFrame() {
+void tst_ZPZervDialogDocument::setDialogFrame() {
     WindowedDocument d;
     QVERIFY(load(d, fileWith(1, {})));
     d.setDialogFrame(ZPRect{0, 0, 320.6f, 240.4f});
@@ -293,7 +293,7 @@ void TestZPZervDialogDocument::setDialogFrame() {
     QVERIFY(d.dialog().bounds() == (ZPBounds{5, -10, 15, int16_t(39989 - 65536)}));
 }
 
-void TestZPZervDialogDocument::controlWithID() {
+void tst_ZPZervDialogDocument::controlWithID() {
     ZPZervDialogDocument d;
     QVERIFY(load(d, fileWith(1, {3, 7, 0xFFFF, 7, 0x8000})));
     const auto& c = d.controls();
@@ -306,7 +306,7 @@ void TestZPZervDialogDocument::controlWithID() {
     QCOMPARE(d.controlWithID(8), ZPZervControlRef());
 }
 
-void TestZPZervDialogDocument::addAndRemoveKeepCountAndList() {
+void tst_ZPZervDialogDocument::addAndRemoveKeepCountAndList() {
     ZPZervDialogDocument d;
     QVERIFY(load(d, fileWith(1, {1, 2, 3})));
     const auto& list = d.controls(); // the list itself: it sees later changes
@@ -331,7 +331,7 @@ void TestZPZervDialogDocument::addAndRemoveKeepCountAndList() {
     QCOMPARE(reread.controls()[1]->string(), std::string("Added"));
 }
 
-void TestZPZervDialogDocument::addAndRemoveRefusals() {
+void tst_ZPZervDialogDocument::addAndRemoveRefusals() {
     ZPZervDialogDocument d;
     const QByteArray file = fileWith(2, {1, 2});
     QVERIFY(load(d, file));
@@ -356,7 +356,7 @@ void TestZPZervDialogDocument::addAndRemoveRefusals() {
     QCOMPARE(d.controlCount(), 1);
 }
 
-void TestZPZervDialogDocument::addRefusedAtTheLargestCount() {
+void tst_ZPZervDialogDocument::addRefusedAtTheLargestCount() {
     ZPZervDialogDocument d;
     QVERIFY(load(d, fileWith(1, std::vector<uint16_t>(32767, 1))));
     QCOMPARE(d.controlCount(), 32767);
@@ -368,7 +368,7 @@ void TestZPZervDialogDocument::addRefusedAtTheLargestCount() {
     QCOMPARE(d.controlCount(), 32767);
 }
 
-void TestZPZervDialogDocument::addToAnEmptyFile() {
+void tst_ZPZervDialogDocument::addToAnEmptyFile() {
     ZPZervDialogDocument d;
     QVERIFY(load(d, fileWith(1, {})));
     QCOMPARE(d.controlCount(), 0);
@@ -383,13 +383,13 @@ void TestZPZervDialogDocument::addToAnEmptyFile() {
     QCOMPARE(save(d), expected);
 }
 
-void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges_data() {
+void tst_ZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges_data() {
     QTest::addColumn<QByteArray>("count");
     QTest::newRow("0xFFFF") << QByteArray("FFFF");
     QTest::newRow("0x8000") << QByteArray("8000");
 }
 
-void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
+void tst_ZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
     // A stored negative count loads no controls; an untouched document saves it back as
     // it was, and a document with controls counts them, so that the file reads back with
     // them.
@@ -422,7 +422,7 @@ void TestZPZervDialogDocument::negativeCountIsKeptUntilTheListChanges() {
     QCOMPARE(save(d), file);
 }
 
-void TestZPZervDialogDocument::destructionRemovesObservations() {
+void tst_ZPZervDialogDocument::destructionRemovesObservations() {
     ZPNotificationCenter& center = ZPNotificationCenter::defaultCenter();
     const size_t before = center.observationCount();
     bool called = false;
@@ -437,5 +437,5 @@ void TestZPZervDialogDocument::destructionRemovesObservations() {
     QVERIFY(!called);
 }
 
-QTEST_APPLESS_MAIN(TestZPZervDialogDocument)
+QTEST_APPLESS_MAIN(tst_ZPZervDialogDocument)
 #include "tst_ZPZervDialogDocument.moc"

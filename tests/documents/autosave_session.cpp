@@ -3,7 +3,7 @@
 // "autosave_session --recover" recovers every copy that ended sessions left, prints
 // "recovered" and waits likewise.
 #include "ZPAutosave.h"
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
 
 #include <QApplication>
 #include <QThread>

@@ -5,7 +5,9 @@
 // absolutely and remember what the file was, recovered work has a copy at every moment,
 // and nothing the editor did not make there is read or removed.
 #include "ZPAutosave.h"
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

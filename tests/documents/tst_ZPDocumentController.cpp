@@ -1,6 +1,8 @@
 // The document life cycle: opening (and refusing) files, saving all-or-nothing,
 // reverting, and the questions asked before unsaved changes could be lost.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 
 #include <QDir>
 #include <QFileDialog>

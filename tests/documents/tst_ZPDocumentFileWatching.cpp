@@ -1,7 +1,9 @@
 // Open files are watched: another program's change is offered for reloading, or told
 // when the document has unsaved changes, and a save asks before it overwrites it; our own
 // saves ask nothing, and the watch survives files being replaced, deleted and made again.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 
 #include <QSaveFile>
 #include <QUndoStack>

@@ -2,7 +2,9 @@
 // one step that undoes to the file's bytes and redoes to the edited ones; the edited mark
 // follows the history; drags and nudges merge; the clipboard between documents and bad
 // clipboard text; one selection shown alike by the canvas, the list and the inspector.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestGestures.h"
 
 #include "ZPControlClipboard.h"
 #include "ZPFourCharCode.h"
@@ -35,14 +37,8 @@ QByteArray bytesOf(const ZPZervDialogEditorDocument& d) {
     return d.dataOfType(data, &error) ? data : QByteArray("unsaveable: ") + error.toUtf8();
 }
 
-void drag(ZPLayoutView* view, ZPPoint from, float dx, float dy, int steps = 3) {
-    view->mouseDown(ZPEvent::mouse(from));
-    ZPPoint at = from;
-    for (int i = 0; i < steps; ++i) {
-        at = ZPMakePoint(at.x + dx / float(steps), at.y + dy / float(steps));
-        view->mouseDragged(ZPEvent::mouse(at, 0, dx / float(steps), dy / float(steps)));
-    }
-    view->mouseUp(ZPEvent::mouse(at));
+QString frameText(const ZPRect& r) {
+    return QStringLiteral("%1 %2 %3 %4").arg(r.x).arg(r.y).arg(r.width).arg(r.height);
 }
 
 QLineEdit* field(const char* name) {
@@ -299,6 +295,54 @@ private slots:
         while (stack->canUndo())
             stack->undo();
         QCOMPARE(bytesOf(*d), before);
+    }
+
+    // A drag of many controls is one step however many events it had, and undoes to the
+    // bytes; where one control meets the end of the file's range, all of them stop.
+    void largeDragUndoesToTheBytes_data() {
+        QTest::addColumn<bool>("oneAtTheEdge");
+        QTest::addColumn<float>("movedBy");
+        QTest::newRow("300 controls") << false << 12.0f;
+        QTest::newRow("one of them near the end of the range") << true << 7.0f;
+    }
+    void largeDragUndoesToTheBytes() {
+        QFETCH(bool, oneAtTheEdge);
+        QFETCH(float, movedBy);
+        std::vector<ZPTestControl> controls;
+        for (int16_t i = 0; i < 300; ++i) {
+            const int16_t top = int16_t(10 + 12 * (i / 20)), left = int16_t(10 + 15 * (i % 20));
+            controls.push_back({ZPControlTypeButton,
+                                int16_t(i + 1),
+                                {top, left, int16_t(top + 10), int16_t(left + 12)},
+                                "C"});
+        }
+        if (oneAtTheEdge)
+            controls.back().bounds = ZPBounds{100, 32700, 110, 32760};
+        auto* d = openFile(ZPMakeDialogFile(ZPBounds{0, 0, 400, 400}, controls));
+        ZPLayoutView* view = d->layoutView();
+        QUndoStack* stack = d->undoStack();
+        const QByteArray before = bytesOf(*d);
+        d->selectAll();
+        drag(view, centre(*d->controls()[0]), 12, 9, 3);
+        const QByteArray after = bytesOf(*d);
+        QCOMPARE(stack->count(), 1);
+        QCOMPARE(stack->undoText(), QString("Move 300 Controls"));
+        QCOMPARE(d->controls()[1]->frame().x, 25.0f + movedBy);
+        QCOMPARE(d->controls().back()->frame().x, (oneAtTheEdge ? 32700.0f : 295.0f) + movedBy);
+        const auto canvasAgrees = [d, view] {
+            for (const ZPZervControlRef& c : d->controls()) {
+                QCOMPARE(frameText(view->nodeFrameForObject(c.get())), frameText(c->frame()));
+                if (c->frame().x < 1000.0f)
+                    QCOMPARE(view->objectAtPoint(centre(*c)), static_cast<ZPObject*>(c.get()));
+            }
+        };
+        canvasAgrees();
+        stack->undo();
+        QCOMPARE(bytesOf(*d), before);
+        canvasAgrees();
+        stack->redo();
+        QCOMPARE(bytesOf(*d), after);
+        canvasAgrees();
     }
 
     void clipboardCarriesControlsBetweenDocuments() {

@@ -1,7 +1,8 @@
 // The picture the rendering library draws without the editor is the canvas's own:
 // zervtag render shows a dialog exactly as the editor does.
 #include "ZPDialogRenderer.h"
-#include "ZPEditorTestSupport.h"
+#include "ZPTestFiles.h"
+#include "ZPZervDialogEditorDocument.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,8 +1,9 @@
 // A dialog larger than its window: the canvas scrolls to what the list selects and to
 // what is pasted, scrolls while a drag or a selection box is held at the window's edge,
 // scrolls sideways with Shift+wheel, and the status bar's pointer follows its scrolling.
-#include "ZPEditorTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestMetaTypes.h"
 
 #include "ZPLayoutView.h"
 

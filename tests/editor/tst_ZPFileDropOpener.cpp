@@ -1,7 +1,9 @@
 // Dropping files on any window opens them, an open one is brought forward, and drags
 // without local files are left to the widgets.
-#include "ZPEditorTestSupport.h"
 #include "ZPFileDropOpener.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 
 #include <QMimeData>
 #include <QUrl>

@@ -2,7 +2,9 @@
 // step over the selection that undoes to the file's bytes, refused whole past the 16-bit
 // range; new and pasted controls on the grid; the remembered settings; zoom against
 // window resizes; the status bar; the searchable list; Tab through the controls.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestGestures.h"
 
 #include "ZPCanvasSettings.h"
 #include "ZPCanvasStatus.h"
@@ -321,9 +323,7 @@ private slots:
         d->setZoom(2.0f);
         QCOMPARE(label(d, "zoomStatus"), QString("200%"));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, p, view->mapToGlobal(p),
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
-            QApplication::sendEvent(view, &e);
+            ZPSendMouse(view, type, p, buttons);
         };
         send(QEvent::MouseMove, QPointF(301, 161), Qt::NoButton);
         QCOMPARE(label(d, "pointerStatus"), QString("Pointer 150, 80"));

@@ -2,7 +2,8 @@
 // real tree view looks with them, below its last row and when empty too.
 #include "ZPStripedTableView.h"
 
-#include "ZPEditorTestSupport.h"
+#include "ZPTestDialogFile.h"
+#include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

@@ -1,8 +1,10 @@
 // The Window menu lists the open documents with the current one checked and brings one
 // forward; Help ▸ Keyboard Shortcuts lists every shortcut the menus have, and the
 // canvas's own keys.
-#include "ZPEditorTestSupport.h"
 #include "ZPKeyboardShortcuts.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QAction>

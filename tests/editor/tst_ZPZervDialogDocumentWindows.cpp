@@ -1,7 +1,10 @@
 // The document's windows: what an opened document shows, the canvas, the list and the
 // inspector kept in step, resizing, deleting and adding controls, and the edited mark.
-#include "ZPEditorTestSupport.h"
-#include "ZPTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
+#include "ZPTestGestures.h"
+#include "ZPTestMetaTypes.h"
 
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"
@@ -444,8 +447,7 @@ private slots:
         view->setUsesSmartGuides(false);             // the neighbours' edges are within reach
         click(view, centre(*c));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, p, view->mapToGlobal(p), Qt::LeftButton, buttons, {});
-            QApplication::sendEvent(view, &e);
+            ZPSendMouse(view, type, p, buttons);
         };
         QPointF p(30.25, 20.25);
         send(QEvent::MouseButtonPress, p, Qt::LeftButton);

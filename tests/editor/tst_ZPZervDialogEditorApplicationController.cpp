@@ -1,6 +1,8 @@
 // The application controller: no untitled documents, the inspector at launch and on
 // request, and one menu reachable from every window, the inspector included.
-#include "ZPEditorTestSupport.h"
+#include "ZPScriptedDocumentController.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestFiles.h"
 
 #include "ZPRecentMenuTitles.h"
 #include "ZPZervDialogEditorApplicationController.h"

@@ -109,7 +109,7 @@ template <typename Body> int inChild(Body body) {
 
 } // namespace
 
-class TestZPFileIO : public QObject {
+class tst_ZPFileIO : public QObject {
     Q_OBJECT
 private slots:
     // A fresh folder for each test and row.
@@ -585,5 +585,5 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
 };
 
-QTEST_GUILESS_MAIN(TestZPFileIO)
+QTEST_GUILESS_MAIN(tst_ZPFileIO)
 #include "tst_ZPFileIO.moc"

@@ -1,9 +1,9 @@
 // The inspector driven through its real widgets: filling the views, the refill rules,
 // frame modes, the actions with valid input, input the file cannot hold, and the panel's
 // views, sizes and titles.
-#include "InspectorFixtures.h"
 #include "ZPFourCharCode.h"
 #include "ZPInspector.h"
+#include "ZPTestDocuments.h"
 
 #include <QCheckBox>
 #include <QComboBox>

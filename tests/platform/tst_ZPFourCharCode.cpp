@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-class TestZPFourCharCode : public QObject {
+class tst_ZPFourCharCode : public QObject {
     Q_OBJECT
 private slots:
     void valueIsMostSignificantByteFirst();
@@ -11,7 +11,7 @@ private slots:
     void description();
 };
 
-void TestZPFourCharCode::valueIsMostSignificantByteFirst() {
+void tst_ZPFourCharCode::valueIsMostSignificantByteFirst() {
     QCOMPARE(ZPFourCharCode('b', 'u', 't', 't'), 0x62757474u);
     QCOMPARE(ZPFourCharCode('z', 'r', 'v', '2'), 0x7A727632u);
     QCOMPARE(ZPFourCharCode('\xFF', '\0', '\x80', 'a'), 0xFF008061u);
@@ -19,7 +19,7 @@ void TestZPFourCharCode::valueIsMostSignificantByteFirst() {
     QCOMPARE(ZPFourCharCodeBytes(0x00FF0001u), std::string("\0\xFF\0\x01", 4));
 }
 
-void TestZPFourCharCode::description_data() {
+void tst_ZPFourCharCode::description_data() {
     QTest::addColumn<uint>("code");
     QTest::addColumn<QString>("description");
     QTest::newRow("letters") << 0x62757474u << "butt";
@@ -31,12 +31,12 @@ void TestZPFourCharCode::description_data() {
     QTest::newRow("all ones") << 0xFFFFFFFFu << "4294967295";
 }
 
-void TestZPFourCharCode::description() {
+void tst_ZPFourCharCode::description() {
     QFETCH(uint, code);
     QFETCH(QString, description);
     QCOMPARE(QString::fromStdString(ZPFourCharCodeDescription(code)), description);
     QCOMPARE(ZPFourCharCodeIsPrintable(code), description != QString::number(code));
 }
 
-QTEST_APPLESS_MAIN(TestZPFourCharCode)
+QTEST_APPLESS_MAIN(tst_ZPFourCharCode)
 #include "tst_ZPFourCharCode.moc"

@@ -1,7 +1,7 @@
 // Edge rules of the single-precision geometry: hit testing and resizing depend on
 // exactly which edges count as inside.
 #include "ZPGeometry.h"
-#include "ZPTestSupport.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@ namespace {
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 }
 
-class TestZPGeometry : public QObject {
+class tst_ZPGeometry : public QObject {
     Q_OBJECT
 private slots:
     void pointInRect_data();
@@ -23,7 +23,7 @@ private slots:
     void insetAndOffset();
 };
 
-void TestZPGeometry::pointInRect_data() {
+void tst_ZPGeometry::pointInRect_data() {
     QTest::addColumn<ZPPoint>("point");
     QTest::addColumn<ZPRect>("rect");
     QTest::addColumn<bool>("inside");
@@ -47,14 +47,14 @@ void TestZPGeometry::pointInRect_data() {
         << ZPPoint{16777216, 0} << ZPRect{16777216, 0, 1, 1} << false;
 }
 
-void TestZPGeometry::pointInRect() {
+void tst_ZPGeometry::pointInRect() {
     QFETCH(ZPPoint, point);
     QFETCH(ZPRect, rect);
     QFETCH(bool, inside);
     QCOMPARE(ZPPointInRect(point, rect), inside);
 }
 
-void TestZPGeometry::intersectsRect_data() {
+void tst_ZPGeometry::intersectsRect_data() {
     QTest::addColumn<ZPRect>("a");
     QTest::addColumn<ZPRect>("b");
     QTest::addColumn<bool>("intersects");
@@ -73,7 +73,7 @@ void TestZPGeometry::intersectsRect_data() {
     QTest::newRow("negative height") << a << ZPRect{5, 5, 3, -3} << false;
 }
 
-void TestZPGeometry::intersectsRect() {
+void tst_ZPGeometry::intersectsRect() {
     QFETCH(ZPRect, a);
     QFETCH(ZPRect, b);
     QFETCH(bool, intersects);
@@ -81,7 +81,7 @@ void TestZPGeometry::intersectsRect() {
     QCOMPARE(ZPIntersectsRect(b, a), intersects);
 }
 
-void TestZPGeometry::unionRect_data() {
+void tst_ZPGeometry::unionRect_data() {
     QTest::addColumn<ZPRect>("a");
     QTest::addColumn<ZPRect>("b");
     QTest::addColumn<ZPRect>("expected");
@@ -98,7 +98,7 @@ void TestZPGeometry::unionRect_data() {
         << ZPRect{5, 5, 0, 10} << ZPRect{7, 7, 10, 0} << ZPRect{};
 }
 
-void TestZPGeometry::unionRect() {
+void tst_ZPGeometry::unionRect() {
     QFETCH(ZPRect, a);
     QFETCH(ZPRect, b);
     QFETCH(ZPRect, expected);
@@ -108,7 +108,7 @@ void TestZPGeometry::unionRect() {
         qPrintable(QStringLiteral("got %1,%2 %3x%4").arg(u.x).arg(u.y).arg(u.width).arg(u.height)));
 }
 
-void TestZPGeometry::insetAndOffset() {
+void tst_ZPGeometry::insetAndOffset() {
     const ZPRect r{10, 20, 30, 40};
     QVERIFY(ZPEqualRects(ZPInsetRect(r, 4, 4), ZPRect{14, 24, 22, 32}));
     QVERIFY(ZPEqualRects(ZPInsetRect(r, -2, 3), ZPRect{8, 23, 34, 34}));
@@ -119,5 +119,5 @@ void TestZPGeometry::insetAndOffset() {
     QVERIFY(ZPEqualRects(ZPOffsetRect(r, -10, 5.5f), ZPRect{0, 25.5f, 30, 40}));
 }
 
-QTEST_APPLESS_MAIN(TestZPGeometry)
+QTEST_APPLESS_MAIN(tst_ZPGeometry)
 #include "tst_ZPGeometry.moc"

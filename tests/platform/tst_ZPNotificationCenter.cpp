@@ -22,7 +22,7 @@ const std::string kOther = "ZPOtherNotification";
 
 } // namespace
 
-class TestZPNotificationCenter : public QObject {
+class tst_ZPNotificationCenter : public QObject {
     Q_OBJECT
 private slots:
     void deliveryByNameAndObject_data();
@@ -35,7 +35,7 @@ private slots:
     void defaultCenterIsOneObject();
 };
 
-void TestZPNotificationCenter::deliveryByNameAndObject_data() {
+void tst_ZPNotificationCenter::deliveryByNameAndObject_data() {
     QTest::addColumn<QString>("postedName");
     QTest::addColumn<int>("postedBy"); // 0 none, 1 sender A, 2 sender B
     QTest::addColumn<QStringList>("called");
@@ -51,7 +51,7 @@ void TestZPNotificationCenter::deliveryByNameAndObject_data() {
     QTest::newRow("a name nobody observes") << "Nobody" << 1 << QStringList{};
 }
 
-void TestZPNotificationCenter::deliveryByNameAndObject() {
+void tst_ZPNotificationCenter::deliveryByNameAndObject() {
     QFETCH(QString, postedName);
     QFETCH(int, postedBy);
     QFETCH(QStringList, called);
@@ -72,7 +72,7 @@ void TestZPNotificationCenter::deliveryByNameAndObject() {
     QCOMPARE(got, called);
 }
 
-void TestZPNotificationCenter::deliveredInRegistrationOrderWithNameAndObject() {
+void tst_ZPNotificationCenter::deliveredInRegistrationOrderWithNameAndObject() {
     ZPNotificationCenter center;
     int sender = 0, first = 0, second = 0;
     std::vector<ZPNotification> seen;
@@ -89,7 +89,7 @@ void TestZPNotificationCenter::deliveredInRegistrationOrderWithNameAndObject() {
     QCOMPARE(seen[0].object, static_cast<const void*>(&sender));
 }
 
-void TestZPNotificationCenter::removal() {
+void tst_ZPNotificationCenter::removal() {
     ZPNotificationCenter center;
     int sender = 0, observer = 0, bystander = 0;
     Log log;
@@ -118,7 +118,7 @@ void TestZPNotificationCenter::removal() {
     QCOMPARE(center.observationCount(), size_t(1));
 }
 
-void TestZPNotificationCenter::observerRemovedByAnEarlierOneIsNotCalled() {
+void tst_ZPNotificationCenter::observerRemovedByAnEarlierOneIsNotCalled() {
     ZPNotificationCenter center;
     int first = 0, second = 0, third = 0;
     Log log;
@@ -132,7 +132,7 @@ void TestZPNotificationCenter::observerRemovedByAnEarlierOneIsNotCalled() {
     QCOMPARE(log.entries, (std::vector<std::string>{"first", "third"}));
 }
 
-void TestZPNotificationCenter::observerRemovingItselfDuringDelivery() {
+void tst_ZPNotificationCenter::observerRemovingItselfDuringDelivery() {
     ZPNotificationCenter center;
     int self = 0, after = 0;
     Log log;
@@ -148,7 +148,7 @@ void TestZPNotificationCenter::observerRemovingItselfDuringDelivery() {
     QCOMPARE(log.entries, (std::vector<std::string>{word, "after", "after"}));
 }
 
-void TestZPNotificationCenter::observerAddedDuringDeliveryWaitsForTheNextPost() {
+void tst_ZPNotificationCenter::observerAddedDuringDeliveryWaitsForTheNextPost() {
     ZPNotificationCenter center;
     int adder = 0, added = 0;
     Log log;
@@ -166,9 +166,9 @@ void TestZPNotificationCenter::observerAddedDuringDeliveryWaitsForTheNextPost() 
     QCOMPARE(log.entries, (std::vector<std::string>{"adder", "adder", "added"}));
 }
 
-void TestZPNotificationCenter::defaultCenterIsOneObject() {
+void tst_ZPNotificationCenter::defaultCenterIsOneObject() {
     QCOMPARE(&ZPNotificationCenter::defaultCenter(), &ZPNotificationCenter::defaultCenter());
 }
 
-QTEST_APPLESS_MAIN(TestZPNotificationCenter)
+QTEST_APPLESS_MAIN(tst_ZPNotificationCenter)
 #include "tst_ZPNotificationCenter.moc"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-class TestZPTextEncoding : public QObject {
+class tst_ZPTextEncoding : public QObject {
     Q_OBJECT
 private slots:
     void everyByteDecodesToOneCharacterAndBack();
@@ -19,7 +19,7 @@ private slots:
     void refusedText();
 };
 
-void TestZPTextEncoding::everyByteDecodesToOneCharacterAndBack() {
+void tst_ZPTextEncoding::everyByteDecodesToOneCharacterAndBack() {
     std::set<char32_t> seen;
     for (int b = 0x01; b <= 0xFF; ++b) {
         const std::string byte(1, char(b));
@@ -40,7 +40,7 @@ void TestZPTextEncoding::everyByteDecodesToOneCharacterAndBack() {
     QCOMPARE(seen.size(), size_t(255));
 }
 
-void TestZPTextEncoding::knownCharacters_data() {
+void tst_ZPTextEncoding::knownCharacters_data() {
     QTest::addColumn<int>("byte");
     QTest::addColumn<uint>("codePoint");
     QTest::newRow("0x7F DEL") << 0x7F << 0x007Fu;
@@ -53,7 +53,7 @@ void TestZPTextEncoding::knownCharacters_data() {
     QTest::newRow("0xFF caron") << 0xFF << 0x02C7u;
 }
 
-void TestZPTextEncoding::knownCharacters() {
+void tst_ZPTextEncoding::knownCharacters() {
     QFETCH(int, byte);
     QFETCH(uint, codePoint);
     std::string expected;
@@ -61,7 +61,7 @@ void TestZPTextEncoding::knownCharacters() {
     QCOMPARE(ZPDecode8Bit(std::string(1, char(byte))), expected);
 }
 
-void TestZPTextEncoding::asciiPassesThrough() {
+void tst_ZPTextEncoding::asciiPassesThrough() {
     std::string ascii;
     for (int c = 0x01; c < 0x80; ++c)
         ascii += char(c);
@@ -71,7 +71,7 @@ void TestZPTextEncoding::asciiPassesThrough() {
     QCOMPARE(encoded, ascii);
 }
 
-void TestZPTextEncoding::wholeTextsRoundTrip() {
+void tst_ZPTextEncoding::wholeTextsRoundTrip() {
     std::string all;
     for (int b = 0xFF; b >= 0x01; --b)
         all += char(b);
@@ -86,7 +86,7 @@ void TestZPTextEncoding::wholeTextsRoundTrip() {
     QVERIFY(back.empty());
 }
 
-void TestZPTextEncoding::refusedText_data() {
+void tst_ZPTextEncoding::refusedText_data() {
     QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<uint>("badCharacter");
     // The NUL would end the stored text early.
@@ -103,7 +103,7 @@ void TestZPTextEncoding::refusedText_data() {
     QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0xFFFDu;
 }
 
-void TestZPTextEncoding::refusedText() {
+void tst_ZPTextEncoding::refusedText() {
     QFETCH(QByteArray, utf8);
     QFETCH(uint, badCharacter);
     const std::string text(utf8.constData(), size_t(utf8.size()));
@@ -114,5 +114,5 @@ void TestZPTextEncoding::refusedText() {
     QVERIFY(!ZPCanEncode8Bit(text));
 }
 
-QTEST_APPLESS_MAIN(TestZPTextEncoding)
+QTEST_APPLESS_MAIN(tst_ZPTextEncoding)
 #include "tst_ZPTextEncoding.moc"

@@ -7,8 +7,8 @@
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
 
-#include "ZPDialogTestFile.h"
-#include "ZPTestSupport.h"
+#include "ZPTestDialogFile.h"
+#include "ZPTestMetaTypes.h"
 
 #include <QFontMetricsF>
 #include <QImage>

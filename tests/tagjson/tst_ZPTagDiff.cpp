@@ -4,7 +4,7 @@
 #include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
 
-#include "ZPDialogTestFile.h"
+#include "ZPTestDialogFile.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The JSON form of a dialog tag file: the exact text export prints, import's refusals
 // with the place they name, and export then import giving back the file's bytes.
-#include "ZPTagFixture.h"
 #include "ZPTagJson.h"
+#include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ QByteArray baseWith(const char* from, const char* to, int occurrence = 0) {
 
 } // namespace
 
-class TestZPTagJson : public QObject {
+class tst_ZPTagJson : public QObject {
     Q_OBJECT
 private slots:
     void exportText();
@@ -90,7 +90,7 @@ private slots:
     void examplesAreTheirJson();
 };
 
-void TestZPTagJson::exportText() {
+void tst_ZPTagJson::exportText() {
     // 'butt' shows as letters; 0x01020304 and the subgroup 0x7F000000 as numbers. Texts:
     // quote, backslash, newline, tab, byte 0x01 and Mac OS Roman bytes.
     const QByteArray file = withInt32(zervHeader(), 36, 0x7F000000) +
@@ -132,7 +132,7 @@ void TestZPTagJson::exportText() {
     QCOMPARE(importOf(exportOf(negative)), negative);
 }
 
-void TestZPTagJson::baseImports() {
+void tst_ZPTagJson::baseImports() {
     QString error;
     const QByteArray file = importOf(baseJson(), &error);
     QCOMPARE(error, QString());
@@ -144,7 +144,7 @@ void TestZPTagJson::baseImports() {
     QVERIFY(file.endsWith(QByteArray(texts, sizeof texts)));
 }
 
-void TestZPTagJson::importRefusals_data() {
+void tst_ZPTagJson::importRefusals_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
 
@@ -281,7 +281,7 @@ void TestZPTagJson::importRefusals_data() {
                                << "controls[0].text: expected a string, found null";
 }
 
-void TestZPTagJson::importRefusals() {
+void tst_ZPTagJson::importRefusals() {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
     QString got;
@@ -290,7 +290,7 @@ void TestZPTagJson::importRefusals() {
     QCOMPARE(got, error);
 }
 
-void TestZPTagJson::notJson() {
+void tst_ZPTagJson::notJson() {
     // The parser's own wording is Qt's; the place is ours.
     QString error;
     QCOMPARE(importOf("{\"header_version\": 1,\n  \"header\": }", &error), QByteArray());
@@ -299,7 +299,7 @@ void TestZPTagJson::notJson() {
     QVERIFY2(error.startsWith("not valid JSON at line 1, column 1: "), qPrintable(error));
 }
 
-void TestZPTagJson::controlsAreReadAsStrictly_data() {
+void tst_ZPTagJson::controlsAreReadAsStrictly_data() {
     // Controls pasted as text go through the same checks as a whole file.
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("error");
@@ -316,7 +316,7 @@ void TestZPTagJson::controlsAreReadAsStrictly_data() {
            "not a character";
 }
 
-void TestZPTagJson::controlsAreReadAsStrictly() {
+void tst_ZPTagJson::controlsAreReadAsStrictly() {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
     std::vector<ZPTagFileControl> controls;
@@ -326,7 +326,7 @@ void TestZPTagJson::controlsAreReadAsStrictly() {
     QVERIFY(controls.empty());
 }
 
-void TestZPTagJson::jsonStaysWithinItsLimit() {
+void tst_ZPTagJson::jsonStaysWithinItsLimit() {
     // ZPMaximumTagJsonSize counts six characters a file byte, 256 a control and 1 KiB
     // besides: the longest values everywhere, and texts of control characters, fit.
     const QByteArray control =
@@ -341,7 +341,7 @@ void TestZPTagJson::jsonStaysWithinItsLimit() {
              qPrintable(QString::number(json.size())));
 }
 
-void TestZPTagJson::tooManyControls() {
+void tst_ZPTagJson::tooManyControls() {
     // control_count is 16 bits: 32768 controls would be written as -32768.
     const QByteArray control =
         "{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 1, \"bitmap_ids\": "
@@ -358,7 +358,7 @@ void TestZPTagJson::tooManyControls() {
     QCOMPARE(error, QString("controls: 32768 controls, more than the 32767 a file can hold"));
 }
 
-void TestZPTagJson::importAppliesNameAndSubgroup_data() {
+void tst_ZPTagJson::importAppliesNameAndSubgroup_data() {
     QTest::addColumn<QByteArray>("nameField"); // the header's 32-byte name field
     QTest::addColumn<QByteArray>("tagName");   // JSON string contents
     QTest::addColumn<QByteArray>("written");   // the name field written
@@ -375,7 +375,7 @@ void TestZPTagJson::importAppliesNameAndSubgroup_data() {
                                       << hexBytes("47 72 9A A7 65") + QByteArray(27, '\0');
 }
 
-void TestZPTagJson::importAppliesNameAndSubgroup() {
+void tst_ZPTagJson::importAppliesNameAndSubgroup() {
     QFETCH(QByteArray, nameField);
     QFETCH(QByteArray, tagName);
     QFETCH(QByteArray, written);
@@ -390,7 +390,7 @@ void TestZPTagJson::importAppliesNameAndSubgroup() {
     QCOMPARE(file.mid(32, 32), withInt32(header, 36, 0x6F707473).mid(32, 32)); // 'opts'
 }
 
-void TestZPTagJson::codesMayBeNumbers() {
+void tst_ZPTagJson::codesMayBeNumbers() {
     const QByteArray json = baseWith("\"butt\"", "1651864692").replace("\"sub1\"", "0");
     QString error;
     const QByteArray file = importOf(json, &error);
@@ -399,11 +399,11 @@ void TestZPTagJson::codesMayBeNumbers() {
     QCOMPARE(file.mid(36, 4), QByteArray(4, '\0'));
 }
 
-void TestZPTagJson::controlCountMayBeLeftOut() {
+void tst_ZPTagJson::controlCountMayBeLeftOut() {
     QCOMPARE(importOf(baseWith("\"control_count\": 4, ", "")), importOf(baseJson()));
 }
 
-void TestZPTagJson::offsetOtherThan64IsWrittenAs64() {
+void tst_ZPTagJson::offsetOtherThan64IsWrittenAs64() {
     const QByteArray atHundred = zrv2Header(100) + QByteArray(36, '\x55') +
                                  hexBytes("0000 0001 0000 0000 0010 0010") +
                                  hexBytes("74657374 0000 0001 0000 0000 0000 0000 0000 0000 0000 "
@@ -414,7 +414,7 @@ void TestZPTagJson::offsetOtherThan64IsWrittenAs64() {
     QCOMPARE(importOf(json), zrv2Header(64) + atHundred.mid(100));
 }
 
-void TestZPTagJson::exportImportRoundTripOfGeneratedFiles() {
+void tst_ZPTagJson::exportImportRoundTripOfGeneratedFiles() {
     // Random headers: names without a NUL, subgroups that are not printable, every byte
     // value in the texts; both variants.
     QRandomGenerator rng(7031);
@@ -429,7 +429,7 @@ void TestZPTagJson::exportImportRoundTripOfGeneratedFiles() {
     }
 }
 
-void TestZPTagJson::examplesAreTheirJson_data() {
+void tst_ZPTagJson::examplesAreTheirJson_data() {
     QTest::addColumn<QString>("json");
     QTest::addColumn<QString>("binary");
     const QDir dir(QStringLiteral(ZP_EXAMPLES_DIR));
@@ -441,7 +441,7 @@ void TestZPTagJson::examplesAreTheirJson_data() {
     }
 }
 
-void TestZPTagJson::examplesAreTheirJson() {
+void tst_ZPTagJson::examplesAreTheirJson() {
     QFETCH(QString, json);
     QFETCH(QString, binary);
     QFile jsonFile(json), binaryFile(binary);
@@ -456,5 +456,5 @@ void TestZPTagJson::examplesAreTheirJson() {
     QCOMPARE(exportOf(bytes), source);
 }
 
-QTEST_APPLESS_MAIN(TestZPTagJson)
+QTEST_APPLESS_MAIN(tst_ZPTagJson)
 #include "tst_ZPTagJson.moc"

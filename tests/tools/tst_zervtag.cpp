@@ -70,7 +70,7 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-class TestZervtag : public QObject {
+class tst_zervtag : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -99,11 +99,11 @@ private:
     QTemporaryDir tmp_;
 };
 
-void TestZervtag::initTestCase() {
+void tst_zervtag::initTestCase() {
     QVERIFY(tmp_.isValid());
 }
 
-void TestZervtag::usage_data() {
+void tst_zervtag::usage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("out");
@@ -131,7 +131,7 @@ void TestZervtag::usage_data() {
         << QStringList{"check"} << 2 << QByteArray() << QByteArray("Usage: zervtag check FILE...");
 }
 
-void TestZervtag::usage() {
+void tst_zervtag::usage() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
@@ -148,13 +148,13 @@ void TestZervtag::usage() {
         QVERIFY2(r.err.contains(err), r.err.constData());
 }
 
-void TestZervtag::exportThenImportGivesBackTheExamples_data() {
+void tst_zervtag::exportThenImportGivesBackTheExamples_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("zerv") << example("login.zerv");
     QTest::newRow("zrv2") << example("options.zrv2");
 }
 
-void TestZervtag::exportThenImportGivesBackTheExamples() {
+void tst_zervtag::exportThenImportGivesBackTheExamples() {
     QFETCH(QString, file);
     const Run exported = zervtag({"export", file});
     QCOMPARE(exported.exitCode, 0);
@@ -170,7 +170,7 @@ void TestZervtag::exportThenImportGivesBackTheExamples() {
     QCOMPARE(readAll(out), readAll(file));
 }
 
-void TestZervtag::check() {
+void tst_zervtag::check() {
     const QString truncated = tmp_.filePath("truncated.zerv");
     QVERIFY(writeAll(truncated, readAll(example("login.zerv")).left(100)));
     const QString missing = tmp_.filePath("missing.zerv");
@@ -193,7 +193,7 @@ void TestZervtag::check() {
                            example("options.zrv2").toUtf8() + ": ok\n");
 }
 
-void TestZervtag::exportOfAnUnloadableFile() {
+void tst_zervtag::exportOfAnUnloadableFile() {
     const QString file = tmp_.filePath("reversed.zerv");
     QByteArray bytes = readAll(example("login.zerv"));
     bytes.replace(60, 4, "vrez");
@@ -206,7 +206,7 @@ void TestZervtag::exportOfAnUnloadableFile() {
                         "'zrv2'\n");
 }
 
-void TestZervtag::importRefusalWritesNothing() {
+void tst_zervtag::importRefusalWritesNothing() {
     QByteArray json = readAll(example("login.zerv.json"));
     json.replace("\"item_id\": 4", "\"item_id\": 70000");
     const QString source = tmp_.filePath("bad.json");
@@ -232,7 +232,7 @@ void TestZervtag::importRefusalWritesNothing() {
     QVERIFY(!QFile::exists(fresh));
 }
 
-void TestZervtag::importToAPathThatCannotBeWritten() {
+void tst_zervtag::importToAPathThatCannotBeWritten() {
     // Tests may run as root, so a read-only folder proves nothing: go through a file.
     const QString plainFile = tmp_.filePath("plain");
     QVERIFY(writeAll(plainFile, "x"));
@@ -244,7 +244,7 @@ void TestZervtag::importToAPathThatCannotBeWritten() {
     QCOMPARE(readAll(plainFile), QByteArray("x"));
 }
 
-void TestZervtag::renderDrawsTheDialog() {
+void tst_zervtag::renderDrawsTheDialog() {
     const QString out = tmp_.filePath("login.png");
     const Run r = zervtag({"render", example("login.zerv"), out});
     QCOMPARE(r.exitCode, 0);
@@ -262,7 +262,7 @@ void TestZervtag::renderDrawsTheDialog() {
     QCOMPARE(second, image);
 }
 
-void TestZervtag::renderRefusals() {
+void tst_zervtag::renderRefusals() {
     const QString out = tmp_.filePath("never.png");
     // A file the reader refuses.
     const QString broken = tmp_.filePath("broken.zerv");
@@ -283,14 +283,14 @@ void TestZervtag::renderRefusals() {
     QCOMPARE(zervtag({"render", example("login.zerv")}).exitCode, 2);
 }
 
-void TestZervtag::renderNeedsNoDisplay_data() {
+void tst_zervtag::renderNeedsNoDisplay_data() {
     QTest::addColumn<QString>("platform");
     QTest::newRow("xcb without a display") << "xcb";
     QTest::newRow("wayland without its plugin or a compositor") << "wayland";
     QTest::newRow("a platform that does not exist") << "no-such-platform";
 }
 
-void TestZervtag::renderNeedsNoDisplay() {
+void tst_zervtag::renderNeedsNoDisplay() {
     QFETCH(QString, platform);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -307,7 +307,7 @@ void TestZervtag::renderNeedsNoDisplay() {
     QCOMPARE(image.size(), QSize(320, 240));
 }
 
-void TestZervtag::controlCharactersInMessagesAreEscaped_data() {
+void tst_zervtag::controlCharactersInMessagesAreEscaped_data() {
     // Each row runs a shell line (names are bytes) and gives the whole output it expects,
     // standard output then standard error.
     QTest::addColumn<QByteArray>("script");
@@ -339,7 +339,7 @@ void TestZervtag::controlCharactersInMessagesAreEscaped_data() {
                       "Try 'zervtag --help' for more information.\n");
 }
 
-void TestZervtag::controlCharactersInMessagesAreEscaped() {
+void tst_zervtag::controlCharactersInMessagesAreEscaped() {
     QFETCH(QByteArray, script);
     QFETCH(QByteArray, output);
     const Run r = zervtagInShell(tmp_.path(), script);
@@ -348,7 +348,7 @@ void TestZervtag::controlCharactersInMessagesAreEscaped() {
     QVERIFY(!QFile::exists(tmp_.filePath("out.zerv")));
 }
 
-void TestZervtag::diffExitsAsDiffDoes_data() {
+void tst_zervtag::diffExitsAsDiffDoes_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("exitCode");
@@ -378,7 +378,7 @@ void TestZervtag::diffExitsAsDiffDoes_data() {
         << unloadable << login << 2 << QByteArray() << QByteArray("unloadable.zerv: ");
 }
 
-void TestZervtag::diffExitsAsDiffDoes() {
+void tst_zervtag::diffExitsAsDiffDoes() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, exitCode);
@@ -390,7 +390,7 @@ void TestZervtag::diffExitsAsDiffDoes() {
     QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
 }
 
-void TestZervtag::namesThatAreNotUtf8() {
+void tst_zervtag::namesThatAreNotUtf8() {
     // "bad-\377" is Latin-1, not UTF-8: the name must reach the file system as it was given.
     QVERIFY(QFile::copy(example("login.zerv.json"), tmp_.filePath("login.json")));
     const Run r = zervtagInShell(tmp_.path(), "bad=\"$(printf 'bad-\\377.zerv')\"\n"
@@ -410,7 +410,7 @@ void TestZervtag::namesThatAreNotUtf8() {
              QByteArray("zervtag: gone-\xff: cannot be read: No such file or directory\n"));
 }
 
-void TestZervtag::outputTargetsThatAreNotFiles() {
+void tst_zervtag::outputTargetsThatAreNotFiles() {
     // Standard output is a pipe here: the picture goes down it.
     const Run piped = zervtag({"render", example("login.zerv"), "/dev/stdout"});
     QCOMPARE(piped.exitCode, 0);
@@ -430,7 +430,7 @@ void TestZervtag::outputTargetsThatAreNotFiles() {
     QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
-void TestZervtag::aFileSizeLimitFailsTheImport() {
+void tst_zervtag::aFileSizeLimitFailsTheImport() {
     // The default action of SIGXFSZ would kill zervtag without a word.
     const QString out = tmp_.filePath("limited.zerv");
     QVERIFY(writeAll(out, "previous contents"));
@@ -445,7 +445,7 @@ void TestZervtag::aFileSizeLimitFailsTheImport() {
     QCOMPARE(readAll(out), QByteArray("previous contents"));
 }
 
-void TestZervtag::jsonLongerThanAnyFileCanHave() {
+void tst_zervtag::jsonLongerThanAnyFileCanHave() {
     // A sparse file takes no room; it is refused by its length alone, with a message about
     // JSON, not about dialog tag files.
     const QString json = tmp_.filePath("huge.json");
@@ -462,5 +462,5 @@ void TestZervtag::jsonLongerThanAnyFileCanHave() {
     QVERIFY(!QFile::exists(tmp_.filePath("never.zerv")));
 }
 
-QTEST_GUILESS_MAIN(TestZervtag)
+QTEST_GUILESS_MAIN(tst_zervtag)
 #include "tst_zervtag.moc"

@@ -25,7 +25,7 @@ inline QString rectText(const ZPRect& r) {
         .arg(double(r.height));
 }
 
-class TestDelegate : public ZPLayoutViewDelegate {
+class ZPScriptedLayoutDelegate : public ZPLayoutViewDelegate {
 public:
     bool implementsFrame = true;
     bool implementsSetFrame = true;
@@ -60,7 +60,7 @@ public:
     }
     bool respondsToFrameForObject() const override { return implementsFrame; }
     bool respondsToSetFrameForObject() const override {
-        ++const_cast<TestDelegate*>(this)->questions["setFrame"];
+        ++const_cast<ZPScriptedLayoutDelegate*>(this)->questions["setFrame"];
         return implementsSetFrame;
     }
     void setFrameForObject(const ZPRect& frame, ZPObject* object) override {
@@ -68,7 +68,7 @@ public:
         frames[object] = frame;
     }
     bool respondsToShouldMoveObjectToNewFrame() const override {
-        ++const_cast<TestDelegate*>(this)->questions["shouldMove"];
+        ++const_cast<ZPScriptedLayoutDelegate*>(this)->questions["shouldMove"];
         return implementsShouldMove;
     }
     bool shouldMoveObjectToNewFrame(ZPObject* object, const ZPRect& frame) override {
@@ -76,7 +76,7 @@ public:
         return refused.count(object) == 0;
     }
     bool respondsToShouldResizeObjectToNewFrame() const override {
-        ++const_cast<TestDelegate*>(this)->questions["shouldResize"];
+        ++const_cast<ZPScriptedLayoutDelegate*>(this)->questions["shouldResize"];
         return implementsShouldResize;
     }
     bool shouldResizeObjectToNewFrame(ZPObject* object, const ZPRect& frame) override {
@@ -94,7 +94,7 @@ public:
             *bracketLog << QStringLiteral("did delete");
     }
     bool respondsToShouldDeleteObject() const override {
-        ++const_cast<TestDelegate*>(this)->questions["shouldDelete"];
+        ++const_cast<ZPScriptedLayoutDelegate*>(this)->questions["shouldDelete"];
         return implementsShouldDelete;
     }
     bool shouldDeleteObject(ZPObject* object) override {
@@ -123,7 +123,7 @@ protected:
 
 // A view with its delegate and named objects, which the canvas holds as their owner.
 struct Canvas {
-    TestDelegate delegate;
+    ZPScriptedLayoutDelegate delegate;
     RecordingView view;
     std::map<QString, std::shared_ptr<ZPObject>> objects;
 

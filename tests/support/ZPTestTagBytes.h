@@ -1,5 +1,6 @@
-// Dialog tag file fixtures for the tests: files written as hex beside each case, and
-// generated files for round-trip properties.
+// Dialog tag file bytes for the tests of the file format: files written as hex beside
+// each case, and generated files for round-trip properties. Both are laid out by hand,
+// not by the writer, so the reader's tests do not take the writer's word for the format.
 #pragma once
 
 #include "ZPTagFile.h"

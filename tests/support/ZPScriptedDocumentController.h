@@ -1,59 +1,15 @@
-// Shared helpers of the editor tests: dialog files built from a few lines, a scratch
-// folder, and a document controller whose dialogs answer as the test says.
+// A document controller whose dialogs answer as the test says, opening editor documents.
 #pragma once
 
-#include "ZPDialogTestFile.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
+#include "ZPTestFiles.h"
 #include "ZPZervDialogEditorDocument.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTreeView>
-
-#include <algorithm>
-
-#include <string>
-#include <vector>
-
-inline QString ZPWriteTestFile(const QTemporaryDir& dir, const QString& name,
-                               const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-inline QByteArray ZPReadTestFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Canvas gestures and list state as the editor tests use them.
-inline ZPPoint centre(const ZPZervControl& c) {
-    const ZPRect f = c.frame();
-    return ZPMakePoint(f.x + f.width / 2, f.y + f.height / 2);
-}
-
-inline void click(ZPLayoutView* view, ZPPoint p, uint32_t flags = 0) {
-    view->mouseDown(ZPEvent::mouse(p, flags));
-    view->mouseUp(ZPEvent::mouse(p, flags));
-}
-
-// The list's selected rows, ascending.
-inline QList<int> selectedRows(QTreeView* list) {
-    QList<int> rows;
-    for (const QModelIndex& i : list->selectionModel()->selectedRows())
-        rows << i.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
 
 // Makes the document controller quiet and scriptable: errors are recorded, the save
 // question is answered with `answer`, and the others with the flags below. The questions

@@ -5,11 +5,10 @@
 
 #include "ZPDialogEditLayer.h"
 
-#include "ZPTagFile.h"
+#include "ZPTestDialogFile.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,18 +82,10 @@ struct DocumentValues {
 
 // A document loaded from a file built in memory.
 inline std::shared_ptr<RecordingDocument> makeDocument(const DocumentValues& v) {
-    ZPTagHeader header;
-    header.setSignature(v.headerVersion == 2 ? ZPSignatureZrv2 : ZPSignatureZerv);
-    header.setDialogOffset(64);
-    std::memcpy(&header.bytes[ZPTagHeader::nameOffset(v.headerVersion)], v.name.data(),
-                std::min(v.name.size(), ZPTagHeader::kNameLength));
-    header.setSubgroup(v.subgroup);
-    ZPDialogRecord dialog;
-    dialog.set_control_count(int16_t(v.controls));
-    dialog.set_bounds(v.bounds);
-    std::vector<ZPTagFileControl> controls(size_t(v.controls));
-    std::vector<uint8_t> bytes;
-    ZPTagFileWrite(header, dialog, controls, bytes);
+    const QByteArray file = ZPMakeDialogFile(
+        v.bounds, std::vector<ZPTestControl>(size_t(v.controls), ZPTestControl{0, 0, {}, {}}),
+        v.headerVersion == 2 ? ZPSignatureZrv2 : ZPSignatureZerv, v.name, v.subgroup);
+    const std::vector<uint8_t> bytes(file.begin(), file.end());
     auto document = std::make_shared<RecordingDocument>();
     document->loadDataRepresentationOfType(bytes, "dialog");
     withHistory(document);
@@ -103,12 +94,8 @@ inline std::shared_ptr<RecordingDocument> makeDocument(const DocumentValues& v) 
 
 inline void holdInADocument(const ZPZervControlRef& control) {
     auto holder = std::make_shared<ZPZervDialogDocument>();
-    ZPTagHeader header;
-    header.setSignature(ZPSignatureZerv);
-    header.setDialogOffset(64);
-    std::vector<uint8_t> bytes;
-    ZPTagFileWrite(header, ZPDialogRecord{}, {}, bytes);
-    holder->loadDataRepresentationOfType(bytes, "dialog");
+    const QByteArray file = ZPMakeDialogFile(ZPBounds{}, {}, ZPSignatureZerv, "");
+    holder->loadDataRepresentationOfType(std::vector<uint8_t>(file.begin(), file.end()), "dialog");
     holder->addControl(control);
     withHistory(holder);
 }

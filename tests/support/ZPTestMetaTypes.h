@@ -1,4 +1,4 @@
-// Declarations every test suite shares. Declared once, ahead of any use: a metatype
+// The metatypes of the test tables. Declared once, ahead of any use: a metatype
 // declared after its first use in a test table fails to compile in optimised builds.
 #pragma once
 
