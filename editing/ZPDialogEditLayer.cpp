@@ -9,12 +9,6 @@
 
 namespace {
 
-std::vector<ZPDialogEditLayer*>& liveLayers() {
-    // Never destroyed: layers kept in other statics may go after it at exit.
-    static auto* layers = new std::vector<ZPDialogEditLayer*>;
-    return *layers;
-}
-
 std::vector<std::pair<size_t, ZPZervControl*>> plain(const ZPPlacedControls& controls) {
     std::vector<std::pair<size_t, ZPZervControl*>> out;
     out.reserve(controls.size());
@@ -27,26 +21,10 @@ std::vector<std::pair<size_t, ZPZervControl*>> plain(const ZPPlacedControls& con
 
 ZPDialogEditLayer::ZPDialogEditLayer(ZPZervDialogDocument& model, QObject* parent)
     : QObject(parent), model_(model), undoStack_(new QUndoStack(this)) {
-    liveLayers().push_back(this);
     reset();
 }
 
-ZPDialogEditLayer::~ZPDialogEditLayer() {
-    auto& layers = liveLayers();
-    layers.erase(std::remove(layers.begin(), layers.end(), this), layers.end());
-}
-
-ZPDialogEditLayer* ZPDialogEditLayer::layerOwning(const ZPObject* object) {
-    if (!object)
-        return nullptr;
-    const auto* control = dynamic_cast<const ZPZervControl*>(object);
-    for (ZPDialogEditLayer* layer : liveLayers()) {
-        if (static_cast<const ZPObject*>(&layer->model_) == object ||
-            (control && layer->ownsControl(control)))
-            return layer;
-    }
-    return nullptr;
-}
+ZPDialogEditLayer::~ZPDialogEditLayer() = default;
 
 namespace {
 

@@ -27,10 +27,6 @@ public:
     explicit ZPDialogEditLayer(ZPZervDialogDocument& model, QObject* parent = nullptr);
     ~ZPDialogEditLayer() override;
 
-    // The layer of the document that holds `object` (one of its controls or the document
-    // itself), or null.
-    static ZPDialogEditLayer* layerOwning(const ZPObject* object);
-
     ZPZervDialogDocument& model() const override { return model_; }
     QUndoStack* undoStack() const { return undoStack_; }
     bool ownsControl(const ZPZervControl* control) const;

@@ -154,7 +154,7 @@ void ZPZervDialogEditorDocument::controlsWereRemoved(
         layoutView_->removeObjects(objects);
     updateList([&] { listModel_->removeControls(placed); });
     if (inspectedGone)
-        inspector.setInspectedObject(self());
+        inspector.setInspectedObject(self(), editLayer_);
 }
 
 void ZPZervDialogEditorDocument::controlsWereChanged(const std::vector<ZPZervControl*>& controls) {
@@ -208,9 +208,9 @@ void ZPZervDialogEditorDocument::inspectSelection() {
     ZPInspector& inspector = *ZPInspector::defaultInspector();
     const std::vector<ZPZervControl*>& selection = editLayer_->selection();
     if (selection.size() == 1)
-        inspector.setInspectedObject(selection.front()->shared_from_this());
+        inspector.setInspectedObject(selection.front()->shared_from_this(), editLayer_);
     else if (controlList_) // the windows are made: this document is being worked in
-        inspector.setInspectedObject(self());
+        inspector.setInspectedObject(self(), editLayer_);
 }
 
 // --- The user's selection, from the canvas or the list ---

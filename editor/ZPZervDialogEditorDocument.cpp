@@ -121,17 +121,17 @@ void ZPZervDialogEditorDocument::didRevert() {
     updateList([this] { listModel_->reload(); });
     selectionWasChanged();
     if (inspectingUs || inspectingOldControl) {
-        inspector.setInspectedObject(nullptr); // the same object again would refill nothing
-        inspector.setInspectedObject(self());
+        // The same object again would refill nothing.
+        inspector.setInspectedObject(nullptr, nullptr);
+        inspector.setInspectedObject(self(), editLayer_);
     }
 }
 
 void ZPZervDialogEditorDocument::close() {
     // The inspector never edits a document, or a control of one, that has closed.
     ZPInspector& inspector = *ZPInspector::defaultInspector();
-    const ZPObject* inspected = inspector.inspectedObject().get();
-    if (inspected && ZPDialogEditLayer::layerOwning(inspected) == editLayer_)
-        inspector.setInspectedObject(nullptr);
+    if (inspector.inspectedObject() && inspector.editLayer() == editLayer_)
+        inspector.setInspectedObject(nullptr, nullptr);
     ZPNotificationCenter::defaultCenter().removeObserver(this);
     disconnect(editLayer_, nullptr, this, nullptr);
     ZPDocument::close();

@@ -185,12 +185,21 @@ void ZPInspector::commitEditing() {
     }
 }
 
-void ZPInspector::setInspectedObject(ZPObjectRef object) {
-    if (object == inspectedObject_)
+ZPDialogEditLayer* ZPInspector::editLayer() const {
+    return editLayer_;
+}
+
+void ZPInspector::setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* layer) {
+    if (object == inspectedObject_ && layer == editLayer_)
         return;
-    // What was typed for the object shown so far goes to that object, not to the bin.
+    // What was typed for the object shown so far goes to that object, through its own
+    // layer, not to the bin.
     commitEditing();
+    const bool sameObject = object == inspectedObject_;
     inspectedObject_ = std::move(object);
+    editLayer_ = layer;
+    if (sameObject && inspectedObject_)
+        return;
     loadPanel();
     if (const ZPZervControl* control = inspectedControl()) {
         fillControlView(*control);
@@ -200,13 +209,15 @@ void ZPInspector::setInspectedObject(ZPObjectRef object) {
         showInspectionView(dialogView_, tr("Dialog Inspector"));
     } else {
         inspectedObject_.reset();
+        editLayer_ = nullptr;
         showInspectionView(panelUi_->noneInspectionView, tr("Inspector: No Selection"));
     }
 }
 
 bool ZPInspector::editControl(ZPZervControl& control, const ZPControlRecord& record,
                               const std::string& text, const QString& name, Field field) {
-    ZPDialogEditLayer* layer = ZPDialogEditLayer::layerOwning(&control);
+    // The layer refuses a control it does not hold.
+    ZPDialogEditLayer* layer = editLayer_;
     if (!layer)
         return false;
     const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(&control)) << 4) ^ uint64_t(field);
@@ -217,8 +228,8 @@ bool ZPInspector::editControl(ZPZervControl& control, const ZPControlRecord& rec
 
 bool ZPInspector::editDialog(ZPZervDialogDocument& document, const ZPTagHeader& header,
                              const ZPDialogRecord& dialog, const QString& name, Field field) {
-    ZPDialogEditLayer* layer = ZPDialogEditLayer::layerOwning(&document);
-    if (!layer)
+    ZPDialogEditLayer* layer = editLayer_;
+    if (!layer || &layer->model() != &document)
         return false;
     const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(&document)) << 4) ^ uint64_t(field);
     return layer->changeDialog(header, dialog, name, ZPDialogEditLayer::Merge::Field, key);

@@ -2,7 +2,8 @@
 // control, of a dialog as a whole, or nothing, and turns each committed edit into a step
 // of the history of the document that holds the inspected object. Its fields are filled
 // when the inspected object changes, and refilled on request (refresh()) except for what
-// the user has typed and not committed yet.
+// the user has typed and not committed yet. Whoever chooses the object also names the
+// edit layer of its document: the inspector keeps no list of documents of its own.
 //
 // Input the file cannot hold is refused rather than stored as something else: a field
 // whose text is not a number in its range, or a text with a character the 8-bit
@@ -15,6 +16,7 @@
 #include "ZPTagRecords.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,7 @@ class QLineEdit;
 class QMenuBar;
 class QVBoxLayout;
 class QWidget;
+class ZPDialogEditLayer;
 class ZPZervControl;
 class ZPZervDialogDocument;
 
@@ -53,9 +56,14 @@ public:
     ~ZPInspector() override;
 
     ZPObjectRef inspectedObject() const { return inspectedObject_; }
-    // Inspects a control, a document, or anything else (shown as nothing). The same
-    // object again refills nothing. The inspector holds the object while inspecting it.
-    void setInspectedObject(ZPObjectRef object);
+    // The edit layer the inspected object's edits go through; null once that layer is gone.
+    ZPDialogEditLayer* editLayer() const;
+    // Inspects a control, a document, or anything else (shown as nothing), editing it
+    // through `layer`, the edit layer of the document that holds it. Without a layer, or
+    // with one that does not hold the object, the object is shown but edits change
+    // nothing. The same object again refills nothing. The inspector holds the object
+    // while inspecting it, not the layer.
+    void setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* layer);
 
     // The panel, a tool window that floats above the document windows; made on first use.
     QWidget* panel();
@@ -176,6 +184,7 @@ private:
     // The width the panel's menu bar needs to show every menu; no view is narrower.
     int menuBarWidth_ = 0;
     ZPObjectRef inspectedObject_;
+    QPointer<ZPDialogEditLayer> editLayer_;
     // Every text field with the action that commits it.
     std::vector<std::pair<QLineEdit*, Action>> fields_;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,11 @@ QString shownType(const QComboBox* popup) {
 
 QString fieldText(ZPInspector& inspector, const char* name) {
     return widget(inspector, name)->text();
+}
+
+// Inspects an object the test made, editing it through its document's layer.
+template <class T> void inspect(ZPInspector& inspector, const Held<T>& held) {
+    inspector.setInspectedObject(held.ref(), held.layer());
 }
 
 bool sameRect(const ZPRect& a, const ZPRect& b) {
@@ -80,6 +86,8 @@ private slots:
     void refusesTextTheFileCannotHold();
     void refusesLongTagNames();
     void actionsForTheOtherKindChangeNothing();
+    void editsOnlyThroughTheNamedLayer_data();
+    void editsOnlyThroughTheNamedLayer();
     void commitsOnFocusLossOnlyAfterAChange();
     void refreshFrameFieldsTouchesOnlyFrames();
     void switchesViewsWithSizesAndTitles();
@@ -151,7 +159,7 @@ void tst_ZPInspector::fillsControlView() {
     v.text = text.toStdString();
 
     ZPInspector inspector;
-    inspector.setInspectedObject(makeControl(v));
+    inspect(inspector, makeControl(v));
     auto* popup = widget<QComboBox>(inspector, "tagPopup");
     QCOMPARE(popup->currentIndex() >= 0, listed);
     QCOMPARE(shownType(popup), popupShows);
@@ -204,7 +212,7 @@ void tst_ZPInspector::fillsDialogView() {
     QCOMPARE(document->header_version(), headerVersion);
 
     ZPInspector inspector;
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     QCOMPARE(fieldText(inspector, "tag_name"), name);
     QCOMPARE(fieldText(inspector, "tag_subgroup"), subgroupText);
     QCOMPARE(widget<QLabel>(inspector, "dialog_info")->text(), info);
@@ -218,21 +226,21 @@ void tst_ZPInspector::refillsOnlyWhenTheObjectChanges() {
     ZPInspector inspector;
     auto a = makeFramedControl(10, 20, 40, 30);
     auto document = makeDocument({});
-    inspector.setInspectedObject(a);
+    inspect(inspector, a);
     a->setFlags(9);
     a->setString("changed");
-    inspector.setInspectedObject(a);
+    inspect(inspector, a);
     QCOMPARE(fieldText(inspector, "flagsField"), QString("0"));
     QCOMPARE(fieldText(inspector, "stringField"), QString("OK"));
 
-    inspector.setInspectedObject(document);
-    inspector.setInspectedObject(a);
+    inspect(inspector, document);
+    inspect(inspector, a);
     QCOMPARE(fieldText(inspector, "flagsField"), QString("9"));
     QCOMPARE(fieldText(inspector, "stringField"), QString("changed"));
 
     // An uncommitted edit is replaced when another object is inspected.
     widget(inspector, "idField")->setText("77");
-    inspector.setInspectedObject(makeFramedControl(0, 0, 1, 1));
+    inspect(inspector, makeFramedControl(0, 0, 1, 1));
     QCOMPARE(fieldText(inspector, "idField"), QString("0"));
     QCOMPARE(a->itemID(), int16_t(0));
 }
@@ -241,7 +249,7 @@ void tst_ZPInspector::holdsTheInspectedObject() {
     ZPInspector inspector;
     auto control = makeFramedControl(0, 0, 10, 10);
     long owners = control.use_count();
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     QCOMPARE(control.use_count(), owners + 1);
     QCOMPARE(inspector.inspectedObject().get(), control.get());
 
@@ -250,19 +258,19 @@ void tst_ZPInspector::holdsTheInspectedObject() {
     QCOMPARE(control->flags(), uint16_t(5));
 
     owners = control.use_count();
-    inspector.setInspectedObject(nullptr);
+    inspector.setInspectedObject(nullptr, nullptr);
     QCOMPARE(control.use_count(), owners - 1);
     QVERIFY(!inspector.inspectedObject());
 
     // A control of no document cannot be edited: there is no history to take the step.
     auto orphan = std::make_shared<ZPZervControl>(control->data(), "orphan");
-    inspector.setInspectedObject(orphan);
+    inspector.setInspectedObject(orphan, nullptr);
     enter(widget(inspector, "flagsField"), "7");
     QCOMPARE(orphan->flags(), uint16_t(5));
 
     // Anything but a control or a document is let go at once and shows nothing.
     auto other = std::make_shared<ZPObject>();
-    inspector.setInspectedObject(other);
+    inspector.setInspectedObject(other, nullptr);
     QVERIFY(!inspector.inspectedObject());
     QCOMPARE(other.use_count(), 1L);
     QCOMPARE(inspector.currentInspectionView(), inspector.noneInspectionView());
@@ -271,7 +279,7 @@ void tst_ZPInspector::holdsTheInspectedObject() {
 void tst_ZPInspector::controlFrameModes() {
     ZPInspector inspector;
     auto control = makeFramedControl(10, 20, 40, 30);
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     auto* mode = widget<QComboBox>(inspector, "cboxmode");
     auto* cws = widget<QLabel>(inspector, "cws");
     auto* chs = widget<QLabel>(inspector, "chs");
@@ -296,7 +304,7 @@ void tst_ZPInspector::controlFrameModes() {
 
     // Mode 1 shows the right and bottom edges.
     auto other = makeFramedControl(10, 20, 40, 30);
-    inspector.setInspectedObject(other);
+    inspect(inspector, other);
     QCOMPARE(fieldText(inspector, "cw"), QString("50"));
     QCOMPARE(fieldText(inspector, "ch"), QString("50"));
     enter(widget(inspector, "cw"), "60");
@@ -312,7 +320,7 @@ void tst_ZPInspector::dialogFrameModes() {
     DocumentValues v;
     v.bounds = ZPBounds{20, 10, 50, 50};
     auto document = makeDocument(v);
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     auto* mode = widget<QComboBox>(inspector, "dboxmode");
     QCOMPARE(widget<QLabel>(inspector, "dws")->text(), QString("Width"));
     QCOMPARE(widget<QLabel>(inspector, "dhs")->text(), QString("height"));
@@ -325,7 +333,7 @@ void tst_ZPInspector::dialogFrameModes() {
     QVERIFY(sameRect(document->dialogFrame(), ZPRect{10, 20, 50, 30}));
 
     // The control and dialog modes are separate.
-    inspector.setInspectedObject(makeFramedControl(10, 20, 40, 30));
+    inspect(inspector, makeFramedControl(10, 20, 40, 30));
     QCOMPARE(fieldText(inspector, "cw"), QString("40"));
     QCOMPARE(widget<QLabel>(inspector, "cws")->text(), QString("Width"));
 }
@@ -333,7 +341,7 @@ void tst_ZPInspector::dialogFrameModes() {
 void tst_ZPInspector::typePopupAndCodeField() {
     ZPInspector inspector;
     auto control = makeFramedControl(0, 0, 10, 10);
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     QSignalSpy changes(&inspector, &ZPInspector::controlChanged);
     auto* popup = widget<QComboBox>(inspector, "tagPopup");
     auto* field = widget(inspector, "tagField");
@@ -403,7 +411,7 @@ void tst_ZPInspector::subgroupAsFourCharacters() {
         v.headerVersion = version;
         auto document = makeDocument(v);
         ZPInspector inspector;
-        inspector.setInspectedObject(document);
+        inspect(inspector, document);
         enter(widget(inspector, "tag_subgroup"), typed);
         QCOMPARE(document->subgroup(), uint32_t(stored));
         QCOMPARE(fieldText(inspector, "tag_subgroup"), shown);
@@ -478,7 +486,7 @@ void tst_ZPInspector::controlActions() {
     v.text = "OK";
     auto control = makeControl(v);
     ZPInspector inspector;
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     QSignalSpy changes(&inspector, &ZPInspector::controlChanged);
 
     enter(widget(inspector, field.toLatin1().constData()), typed);
@@ -505,7 +513,7 @@ void tst_ZPInspector::pressedButton() {
     v.state = 2;
     auto control = makeControl(v);
     ZPInspector inspector;
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     auto* button = widget<QCheckBox>(inspector, "pressedButton");
     QVERIFY(button->isChecked());
     button->click();
@@ -527,7 +535,7 @@ void tst_ZPInspector::dialogActions() {
     v.bounds = ZPBounds{0, 0, 100, 100};
     auto document = makeDocument(v);
     ZPInspector inspector;
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     QSignalSpy changes(&inspector, &ZPInspector::documentChanged);
 
     enter(widget(inspector, "tag_name"), "Ab");
@@ -557,7 +565,7 @@ void tst_ZPInspector::unchangedValuesSignalNothing() {
     QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
     QSignalSpy documentChanges(&inspector, &ZPInspector::documentChanged);
 
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     for (const char* name : {"tagField", "stringField", "flagsField", "idField", "onField",
                              "offField", "cx", "cy", "cw", "ch"})
         QTest::keyClick(widget(inspector, name), Qt::Key_Return);
@@ -565,7 +573,7 @@ void tst_ZPInspector::unchangedValuesSignalNothing() {
     enter(widget(inspector, "cx"), "10.5");
     QCOMPARE(controlChanges.count(), 0);
 
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     for (const char* name : {"tag_name", "tag_subgroup", "dx", "dy", "dw", "dh"})
         QTest::keyClick(widget(inspector, name), Qt::Key_Return);
     QCOMPARE(documentChanges.count(), 0);
@@ -587,7 +595,7 @@ void tst_ZPInspector::returnInAFieldThatShowsTheStoredValueKeepsItsBytes() {
     QSignalSpy changes(&inspector, &ZPInspector::documentChanged);
     QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
 
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     const ZPTagHeader header = document->header();
     QCOMPARE(fieldText(inspector, "tag_name"), QString(v.name.c_str()));
     QCOMPARE(fieldText(inspector, "tag_subgroup"), QString("0x00616263"));
@@ -595,7 +603,7 @@ void tst_ZPInspector::returnInAFieldThatShowsTheStoredValueKeepsItsBytes() {
         QTest::keyClick(widget(inspector, name), Qt::Key_Return);
     QCOMPARE(document->header().bytes, header.bytes);
 
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     QTest::keyClick(widget(inspector, "tagField"), Qt::Key_Return);
     QCOMPARE(control->tag(), uint32_t(0x61006263));
     QCOMPARE(changes.count() + controlChanges.count(), 0);
@@ -651,7 +659,7 @@ void tst_ZPInspector::refusesBadNumbers() {
     auto control = makeControl(v);
     const ZPControlRecord before = control->data();
     ZPInspector inspector;
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     QSignalSpy changes(&inspector, &ZPInspector::controlChanged);
     QLineEdit* edit = widget(inspector, field.toLatin1().constData());
     auto* message = widget<QLabel>(inspector, "controlMessage");
@@ -699,7 +707,10 @@ void tst_ZPInspector::refusesBadFrames() {
     DocumentValues v;
     v.bounds = ZPBounds{20, 10, 50, 50};
     auto document = makeDocument(v);
-    inspector.setInspectedObject(dialog ? ZPObjectRef(document) : ZPObjectRef(control));
+    if (dialog)
+        inspect(inspector, document);
+    else
+        inspect(inspector, control);
     choose(widget<QComboBox>(inspector, dialog ? "dboxmode" : "cboxmode"), mode);
     QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
     QSignalSpy documentChanges(&inspector, &ZPInspector::documentChanged);
@@ -746,7 +757,10 @@ void tst_ZPInspector::refusesTextTheFileCannotHold() {
     const ZPTagHeader header = document->header();
     ZPInspector inspector;
     const bool onDialog = field == "tag_name" || field == "tag_subgroup";
-    inspector.setInspectedObject(onDialog ? ZPObjectRef(document) : ZPObjectRef(control));
+    if (onDialog)
+        inspect(inspector, document);
+    else
+        inspect(inspector, control);
     QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
     QSignalSpy documentChanges(&inspector, &ZPInspector::documentChanged);
 
@@ -766,7 +780,7 @@ void tst_ZPInspector::refusesLongTagNames() {
     v.name = "Name";
     auto document = makeDocument(v);
     ZPInspector inspector;
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     const QString thirtyOne = QString("A").repeated(21) + "0123456789";
     enter(widget(inspector, "tag_name"), thirtyOne + "X");
     QCOMPARE(document->tagName().value(), std::string("Name"));
@@ -777,7 +791,8 @@ void tst_ZPInspector::refusesLongTagNames() {
 
     // A document not loaded from a file has no name to edit.
     auto empty = std::make_shared<ZPZervDialogDocument>();
-    inspector.setInspectedObject(empty);
+    ZPDialogEditLayer emptyLayer(*empty);
+    inspector.setInspectedObject(empty, &emptyLayer);
     enter(widget(inspector, "tag_name"), "Name");
     QVERIFY(!empty->tagName());
     QCOMPARE(fieldText(inspector, "tag_name"), QString());
@@ -790,8 +805,8 @@ void tst_ZPInspector::actionsForTheOtherKindChangeNothing() {
     v.name = "Name";
     auto document = makeDocument(v);
     ZPInspector inspector;
-    inspector.setInspectedObject(control);
-    inspector.setInspectedObject(document);
+    inspect(inspector, control);
+    inspect(inspector, document);
     const ZPControlRecord record = control->data();
     QLineEdit sender;
     sender.setText("12");
@@ -803,7 +818,7 @@ void tst_ZPInspector::actionsForTheOtherKindChangeNothing() {
         (inspector.*action)(&sender);
     QCOMPARE(control->data().bytes, record.bytes);
 
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     const ZPTagHeader header = document->header();
     const ZPDialogRecord dialog = document->dialog();
     for (auto action :
@@ -812,17 +827,64 @@ void tst_ZPInspector::actionsForTheOtherKindChangeNothing() {
     QCOMPARE(document->header().bytes, header.bytes);
     QCOMPARE(document->dialog().bytes, dialog.bytes);
 
-    inspector.setInspectedObject(nullptr);
+    inspector.setInspectedObject(nullptr, nullptr);
     inspector.setControlFlags(&sender);
     inspector.setTagName(&sender);
     QCOMPARE(control->flags(), uint16_t(0));
     QCOMPARE(document->tagName().value(), std::string("Name"));
 }
 
+void tst_ZPInspector::editsOnlyThroughTheNamedLayer_data() {
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<bool>("layerGone");
+    QTest::newRow("control, another document's layer") << false << false;
+    QTest::newRow("dialog, another document's layer") << true << false;
+    QTest::newRow("control, its layer gone") << false << true;
+    QTest::newRow("dialog, its layer gone") << true << true;
+}
+
+void tst_ZPInspector::editsOnlyThroughTheNamedLayer() {
+    QFETCH(bool, dialog);
+    QFETCH(bool, layerGone);
+    DocumentValues v;
+    v.name = "Name";
+    v.controls = 1;
+    auto document = makeDocument(v);
+    const ZPZervControlRef control = document->controls().front();
+    auto other = makeDocument({});
+    auto ownLayer = std::make_unique<ZPDialogEditLayer>(*document.get());
+    ZPInspector inspector;
+    const ZPObjectRef object = dialog ? ZPObjectRef(document.ref()) : ZPObjectRef(control);
+    QLineEdit* field = nullptr;
+    if (layerGone) {
+        // The layer it was given edits until it goes; then nothing does.
+        inspector.setInspectedObject(object, ownLayer.get());
+        field = widget(inspector, dialog ? "tag_name" : "flagsField");
+        enter(field, dialog ? "First" : "5");
+        QCOMPARE(ownLayer->undoStack()->count(), 1);
+        ownLayer.reset();
+        QVERIFY(!inspector.editLayer());
+    } else {
+        inspector.setInspectedObject(object, other.layer());
+        field = widget(inspector, dialog ? "tag_name" : "flagsField");
+    }
+    const ZPTagHeader header = document->header();
+    const ZPControlRecord record = control->data();
+    QSignalSpy controlChanges(&inspector, &ZPInspector::controlChanged);
+    QSignalSpy documentChanges(&inspector, &ZPInspector::documentChanged);
+    enter(field, dialog ? "Second" : "6");
+    QCOMPARE(document->header().bytes, header.bytes);
+    QCOMPARE(control->data().bytes, record.bytes);
+    QCOMPARE(controlChanges.count(), 0);
+    QCOMPARE(documentChanges.count(), 0);
+    QCOMPARE(other.layer()->undoStack()->count(), 0);
+    QCOMPARE(document.layer()->undoStack()->count(), 0);
+}
+
 void tst_ZPInspector::commitsOnFocusLossOnlyAfterAChange() {
     ZPInspector inspector;
     auto control = makeFramedControl(10, 20, 40, 30);
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     inspector.showWindow();
     QWidget* panel = inspector.panel();
     panel->activateWindow();
@@ -848,7 +910,7 @@ void tst_ZPInspector::commitsOnFocusLossOnlyAfterAChange() {
 void tst_ZPInspector::refreshFrameFieldsTouchesOnlyFrames() {
     ZPInspector inspector;
     auto control = makeFramedControl(10, 20, 40, 30);
-    inspector.setInspectedObject(control);
+    inspect(inspector, control);
     widget(inspector, "stringField")->setText("being typed");
     control->setFrame(ZPRect{1, 2, 3, 4});
     control->setFlags(8);
@@ -869,7 +931,7 @@ void tst_ZPInspector::refreshFrameFieldsTouchesOnlyFrames() {
     DocumentValues v;
     v.name = "Name";
     auto document = makeDocument(v);
-    inspector.setInspectedObject(document);
+    inspect(inspector, document);
     widget(inspector, "tag_name")->setText("typing");
     document->setDialogFrame(ZPRect{0, 0, 300, 200});
     inspector.refreshFrameFields();
@@ -889,7 +951,7 @@ void tst_ZPInspector::switchesViewsWithSizesAndTitles() {
     panel->move(140, 90);
     const QPoint corner = panel->pos();
 
-    inspector.setInspectedObject(makeFramedControl(0, 0, 10, 10));
+    inspect(inspector, makeFramedControl(0, 0, 10, 10));
     QWidget* controlView = inspector.controlInspectionView();
     QCOMPARE(inspector.currentInspectionView(), controlView);
     QCOMPARE(panel->windowTitle(), QString("Control Inspector"));
@@ -899,11 +961,11 @@ void tst_ZPInspector::switchesViewsWithSizesAndTitles() {
 
     // Another control: the panel keeps its title and frame.
     panel->setWindowTitle("sentinel");
-    inspector.setInspectedObject(makeFramedControl(5, 5, 10, 10));
+    inspect(inspector, makeFramedControl(5, 5, 10, 10));
     QCOMPARE(panel->windowTitle(), QString("sentinel"));
     QCOMPARE(panel->size(), controlView->size());
 
-    inspector.setInspectedObject(makeDocument({}));
+    inspect(inspector, makeDocument({}));
     QWidget* dialogView = inspector.dialogInspectionView();
     QCOMPARE(inspector.currentInspectionView(), dialogView);
     QCOMPARE(panel->windowTitle(), QString("Dialog Inspector"));
@@ -912,7 +974,7 @@ void tst_ZPInspector::switchesViewsWithSizesAndTitles() {
     QVERIFY(!controlView->isVisible());
     QVERIFY(dialogView->isVisible());
 
-    inspector.setInspectedObject(nullptr);
+    inspector.setInspectedObject(nullptr, nullptr);
     QCOMPARE(inspector.currentInspectionView(), inspector.noneInspectionView());
     QCOMPARE(panel->windowTitle(), QString("Inspector: No Selection"));
     QCOMPARE(panel->size(), inspector.noneInspectionView()->size());
@@ -939,14 +1001,14 @@ void tst_ZPInspector::leavesRoomForAMenuBar() {
     QCOMPARE(none->y(), menuBar->height());
     QVERIFY(panel->width() >= menuBar->sizeHint().width());
 
-    inspector.setInspectedObject(makeFramedControl(0, 0, 10, 10));
+    inspect(inspector, makeFramedControl(0, 0, 10, 10));
     QWidget* view = inspector.controlInspectionView();
     QCOMPARE(panel->height(), menuBar->height() + view->height());
     QCOMPARE(panel->width(), view->width());
     QCOMPARE(view->pos(), QPoint(0, menuBar->height()));
     // Every menu shows: none is left behind the overflow button.
     QVERIFY(panel->width() >= menuBar->sizeHint().width());
-    inspector.setInspectedObject(makeDocument({}));
+    inspect(inspector, makeDocument({}));
     QVERIFY(panel->width() >= menuBar->sizeHint().width());
 }
 
@@ -954,11 +1016,11 @@ void tst_ZPInspector::loadsViewsLazilyAndBuildsTheTypeMenuOnce() {
     ZPInspector inspector;
     QVERIFY(!inspector.controlInspectionView());
     QVERIFY(!inspector.dialogInspectionView());
-    inspector.setInspectedObject(makeDocument({}));
+    inspect(inspector, makeDocument({}));
     QVERIFY(!inspector.controlInspectionView());
     QVERIFY(inspector.dialogInspectionView());
 
-    inspector.setInspectedObject(makeFramedControl(0, 0, 10, 10));
+    inspect(inspector, makeFramedControl(0, 0, 10, 10));
     QWidget* view = inspector.controlInspectionView();
     QVERIFY(view);
     auto* popup = widget<QComboBox>(inspector, "tagPopup");
@@ -973,9 +1035,9 @@ void tst_ZPInspector::loadsViewsLazilyAndBuildsTheTypeMenuOnce() {
     QCOMPARE(tags, (QList<uint>{ZPControlTypeButton, ZPControlTypeEdit, ZPControlTypePassword,
                                 ZPControlTypeNumber, ZPControlTypeStatic, ZPControlTypeNew}));
 
-    inspector.setInspectedObject(makeFramedControl(1, 1, 10, 10));
-    inspector.setInspectedObject(nullptr);
-    inspector.setInspectedObject(makeFramedControl(2, 2, 10, 10));
+    inspect(inspector, makeFramedControl(1, 1, 10, 10));
+    inspector.setInspectedObject(nullptr, nullptr);
+    inspect(inspector, makeFramedControl(2, 2, 10, 10));
     QCOMPARE(inspector.controlInspectionView(), view);
     QCOMPARE(widget<QComboBox>(inspector, "tagPopup"), popup);
     QCOMPARE(popup->count(), titles.size());

@@ -64,7 +64,7 @@ struct ZPScriptedDocumentController {
         controller.commitEditing = [] { ZPInspector::defaultInspector()->commitEditing(); };
     }
     ~ZPScriptedDocumentController() {
-        ZPInspector::defaultInspector()->setInspectedObject(nullptr);
+        ZPInspector::defaultInspector()->setInspectedObject(nullptr, nullptr);
         controller.discardAllDocuments();
     }
 

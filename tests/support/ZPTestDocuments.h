@@ -1,6 +1,7 @@
 // Controls and documents built in the test, and a document that records what its
 // contents window would have been asked to do. As in the editor, every control and
-// document the tests make has an edit history, through which the inspector edits.
+// document the tests make has an edit history, through which the inspector edits; the
+// test function owns both through the handle it is given.
 #pragma once
 
 #include "ZPDialogEditLayer.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ControlValues {
@@ -24,22 +26,31 @@ struct ControlValues {
     std::string text;
 };
 
-// Keeps the histories (and the documents they edit) of the objects the tests make for as
-// long as the test runs.
-template <class Document> Document& withHistory(const std::shared_ptr<Document>& document) {
-    static std::vector<
-        std::pair<std::shared_ptr<ZPZervDialogDocument>, std::unique_ptr<ZPDialogEditLayer>>>
-        kept;
-    kept.emplace_back(document, std::make_unique<ZPDialogEditLayer>(*document));
-    return *document;
-}
+// An object a test made, with the document that holds it (the object itself, for a
+// document) and that document's edit layer. Copies share them; the last one lets go of
+// the layer before the document it edits.
+template <class T> class Held {
+public:
+    Held(std::shared_ptr<T> object, std::shared_ptr<ZPZervDialogDocument> document)
+        : object_(std::move(object)), document_(std::move(document)),
+          layer_(std::make_shared<ZPDialogEditLayer>(*document_)) {}
 
-inline ZPZervControlRef makeControl(const ControlValues& v);
+    T* operator->() const { return object_.get(); }
+    T* get() const { return object_.get(); }
+    const std::shared_ptr<T>& ref() const { return object_; }
+    long use_count() const { return object_.use_count(); }
+    ZPDialogEditLayer* layer() const { return layer_.get(); }
+
+private:
+    std::shared_ptr<T> object_;
+    std::shared_ptr<ZPZervDialogDocument> document_;
+    std::shared_ptr<ZPDialogEditLayer> layer_;
+};
 
 // A document holding the control, for controls the tests make on their own.
-inline void holdInADocument(const ZPZervControlRef& control);
+inline std::shared_ptr<ZPZervDialogDocument> holdInADocument(const ZPZervControlRef& control);
 
-inline ZPZervControlRef makeControl(const ControlValues& v) {
+inline Held<ZPZervControl> makeControl(const ControlValues& v) {
     ZPControlRecord record;
     record.set_tag(v.tag);
     record.set_item_id(v.itemID);
@@ -49,12 +60,12 @@ inline ZPZervControlRef makeControl(const ControlValues& v) {
     record.set_state(v.state);
     record.set_bounds(v.bounds);
     auto control = std::make_shared<ZPZervControl>(record, v.text);
-    holdInADocument(control);
-    return control;
+    auto holder = holdInADocument(control);
+    return Held<ZPZervControl>(std::move(control), std::move(holder));
 }
 
 // A control with frame (x, y, width, height).
-inline ZPZervControlRef makeFramedControl(int16_t x, int16_t y, int16_t w, int16_t h) {
+inline Held<ZPZervControl> makeFramedControl(int16_t x, int16_t y, int16_t w, int16_t h) {
     ControlValues v;
     v.tag = ZPControlTypeButton;
     v.bounds = ZPBounds{y, x, int16_t(y + h), int16_t(x + w)};
@@ -81,21 +92,20 @@ struct DocumentValues {
 };
 
 // A document loaded from a file built in memory.
-inline std::shared_ptr<RecordingDocument> makeDocument(const DocumentValues& v) {
+inline Held<RecordingDocument> makeDocument(const DocumentValues& v) {
     const QByteArray file = ZPMakeDialogFile(
         v.bounds, std::vector<ZPTestControl>(size_t(v.controls), ZPTestControl{0, 0, {}, {}}),
         v.headerVersion == 2 ? ZPSignatureZrv2 : ZPSignatureZerv, v.name, v.subgroup);
     const std::vector<uint8_t> bytes(file.begin(), file.end());
     auto document = std::make_shared<RecordingDocument>();
     document->loadDataRepresentationOfType(bytes, "dialog");
-    withHistory(document);
-    return document;
+    return Held<RecordingDocument>(document, document);
 }
 
-inline void holdInADocument(const ZPZervControlRef& control) {
+inline std::shared_ptr<ZPZervDialogDocument> holdInADocument(const ZPZervControlRef& control) {
     auto holder = std::make_shared<ZPZervDialogDocument>();
     const QByteArray file = ZPMakeDialogFile(ZPBounds{}, {}, ZPSignatureZerv, "");
     holder->loadDataRepresentationOfType(std::vector<uint8_t>(file.begin(), file.end()), "dialog");
     holder->addControl(control);
-    withHistory(holder);
+    return holder;
 }
