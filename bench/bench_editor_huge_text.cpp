@@ -4,6 +4,7 @@
 // only what fits in its frame, so opening should cost about what reading does, for every
 // kind of control.
 #include "ZPBenchmarkDisplay.h"
+#include "ZPBenchmarkDocuments.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkWidgets.h"
 #include "ZPDocumentController.h"
@@ -64,43 +65,6 @@ QString fileOf(int64_t kind) {
     return path;
 }
 
-ZPDocumentController& documents() {
-    ZPDocumentController& controller = ZPDocumentController::sharedDocumentController();
-    static const bool ready = [&controller] {
-        QStandardPaths::setTestModeEnabled(true); // no recent-files list of the user's
-        controller.setDocumentFactory(
-            [] { return std::make_shared<ZPZervDialogEditorDocument>(); });
-        controller.presentError = [](const QString& message, const QString& reason) {
-            qWarning("%s: %s", qPrintable(message), qPrintable(reason));
-        };
-        controller.askToSave = [](ZPDocument*, const QString&) {
-            return ZPDocumentController::SaveAnswer::DontSave;
-        };
-        return true;
-    }();
-    (void)ready;
-    return controller;
-}
-
-// Runs events until every widget of `widgets` has painted.
-void waitForPaint(const std::vector<QWidget*>& widgets) {
-    std::vector<ZPPaintCounter> counters(widgets.size());
-    for (size_t i = 0; i < widgets.size(); ++i)
-        widgets[i]->installEventFilter(&counters[i]);
-    const auto painted = [&counters] {
-        for (const ZPPaintCounter& counter : counters) {
-            if (counter.paints == 0)
-                return false;
-        }
-        return true;
-    };
-    for (int i = 0; i < 1000 && !painted(); ++i)
-        QCoreApplication::processEvents();
-    for (size_t i = 0; i < widgets.size(); ++i)
-        widgets[i]->removeEventFilter(&counters[i]);
-    ZPSettle();
-}
-
 // What zervtag check does: the file read and loaded into a document.
 void BM_Check(benchmark::State& state) {
     const QString path = fileOf(state.range(0));
@@ -123,14 +87,14 @@ void BM_Open(benchmark::State& state) {
     for (auto _ : state) {
         const double start = ZPBenchmarkRatios::cpuSeconds();
         QString error;
-        auto opened = documents().openDocumentWithContentsOfFile(path, true, &error);
+        auto opened = ZPBenchmarkDocuments().openDocumentWithContentsOfFile(path, true, &error);
         auto* document = dynamic_cast<ZPZervDialogEditorDocument*>(opened.get());
         if (document == nullptr)
             qFatal("cannot open: %s", qPrintable(error));
-        waitForPaint({document->layoutView(), document->controlList()->viewport()});
+        ZPWaitForPaint({document->layoutView(), document->controlList()->viewport()});
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         opened.reset();
-        documents().discardAllDocuments();
+        ZPBenchmarkDocuments().discardAllDocuments();
         ZPSettle();
     }
 }
@@ -157,6 +121,6 @@ int main(int argc, char** argv) {
     }
     std::printf("kinds: 0 stat, 1 butt, 2 edit, 3 numb, 4 a placeholder\n");
     const int result = ZPBenchmarkRatios::run(argc, argv, ratios);
-    documents().discardAllDocuments();
+    ZPBenchmarkDocuments().discardAllDocuments();
     return result;
 }

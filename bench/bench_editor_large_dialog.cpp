@@ -8,6 +8,7 @@
 // canvas, a repaint of the canvas, the same work on the 1 000-control file, and Qt's own
 // canvas (QGraphicsView) clicking and dragging the same rectangles.
 #include "ZPBenchmarkDisplay.h"
+#include "ZPBenchmarkDocuments.h"
 #include "ZPBenchmarkFrames.h"
 #include "ZPBenchmarkRatios.h"
 #include "ZPBenchmarkScene.h"
@@ -84,34 +85,6 @@ QString fileOf(int64_t count) {
     return path;
 }
 
-ZPDocumentController& documents() {
-    ZPDocumentController& controller = ZPDocumentController::sharedDocumentController();
-    static const bool ready = [&controller] {
-        QStandardPaths::setTestModeEnabled(true); // no recent-files list of the user's
-        controller.setDocumentFactory(
-            [] { return std::make_shared<ZPZervDialogEditorDocument>(); });
-        controller.presentError = [](const QString& message, const QString& reason) {
-            qWarning("%s: %s", qPrintable(message), qPrintable(reason));
-        };
-        controller.askToSave = [](ZPDocument*, const QString&) {
-            return ZPDocumentController::SaveAnswer::DontSave;
-        };
-        return true;
-    }();
-    (void)ready;
-    return controller;
-}
-
-// Runs events until `widget` has painted.
-void waitForPaint(QWidget* widget) {
-    ZPPaintCounter counter;
-    widget->installEventFilter(&counter);
-    for (int i = 0; i < 1000 && counter.paints == 0; ++i)
-        QCoreApplication::processEvents();
-    widget->removeEventFilter(&counter);
-    ZPSettle();
-}
-
 size_t heapBytes() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
@@ -119,7 +92,8 @@ size_t heapBytes() {
 
 ZPZervDialogEditorDocument* open(int64_t count) {
     QString error;
-    auto document = documents().openDocumentWithContentsOfFile(fileOf(count), true, &error);
+    auto document =
+        ZPBenchmarkDocuments().openDocumentWithContentsOfFile(fileOf(count), true, &error);
     auto* dialog = dynamic_cast<ZPZervDialogEditorDocument*>(document.get());
     if (dialog == nullptr)
         qFatal("cannot open: %s", qPrintable(error));
@@ -127,7 +101,7 @@ ZPZervDialogEditorDocument* open(int64_t count) {
 }
 
 void closeAll() {
-    documents().discardAllDocuments();
+    ZPBenchmarkDocuments().discardAllDocuments();
     ZPSettle();
 }
 
@@ -143,7 +117,7 @@ void showBare(benchmark::State& state, MakeWindow makeWindow, size_t* bytes = nu
         QWidget* canvas = nullptr;
         std::unique_ptr<QWidget> window = makeWindow(canvas);
         window->show();
-        waitForPaint(canvas);
+        ZPWaitForPaint({canvas});
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         if (bytes != nullptr)
             *bytes = heapBytes() - before;
@@ -187,7 +161,7 @@ void BM_Open(benchmark::State& state) {
         const size_t before = heapBytes();
         const double start = ZPBenchmarkRatios::cpuSeconds();
         ZPZervDialogEditorDocument* document = open(state.range(0));
-        waitForPaint(document->layoutView());
+        ZPWaitForPaint({document->layoutView()});
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
         bytesPerControl =
             (double(heapBytes() - before) - double(bareWindowBytes)) / double(state.range(0));
@@ -205,7 +179,7 @@ ZPZervDialogEditorDocument* document(int64_t count) {
     if (openCount != count) {
         closeAll();
         current = open(count);
-        waitForPaint(current->layoutView());
+        ZPWaitForPaint({current->layoutView()});
         openCount = count;
     }
     return current;
@@ -402,7 +376,7 @@ std::unique_ptr<ZPBenchmarkScene> scene(int64_t count) {
     auto peer = std::make_unique<ZPBenchmarkScene>(ZPBenchmarkFrames(size_t(count)), canvasWidth,
                                                    canvasHeight, screen);
     peer->view.show();
-    waitForPaint(peer->view.viewport());
+    ZPWaitForPaint({peer->view.viewport()});
     return peer;
 }
 
