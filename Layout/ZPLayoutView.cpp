@@ -240,9 +240,19 @@ bool ZPLayoutView::isObjectSelected(ZPObject* object) const {
     return selection_.contains(object);
 }
 
+bool ZPLayoutView::selectionIsOwned() const {
+    return delegate_ != nullptr && delegate_->respondsToSelectObjects();
+}
+
 void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool extend) {
     if (object == nullptr)
         return;
+    if (selectionIsOwned()) {
+        std::vector<ZPObject*> wanted = extend ? selection_.objects() : std::vector<ZPObject*>{};
+        wanted.push_back(object);
+        delegate_->selectObjects(wanted);
+        return;
+    }
     if (!extend)
         deselectAllObjects();
     selection_.append(object);
@@ -253,12 +263,22 @@ void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool exten
 void ZPLayoutView::deselectObject(ZPObject* object) {
     if (object == nullptr)
         return;
+    if (selectionIsOwned()) {
+        std::vector<ZPObject*> wanted = selection_.objects();
+        wanted.erase(std::remove(wanted.begin(), wanted.end(), object), wanted.end());
+        delegate_->selectObjects(wanted);
+        return;
+    }
     selection_.remove(object);
     setNeedsDisplayInRect(delegateFrame(object));
     noteReferenceObject();
 }
 
 void ZPLayoutView::deselectAllObjects() {
+    if (selectionIsOwned()) {
+        delegate_->selectObjects({});
+        return;
+    }
     for (ZPObject* object : selection_.objects())
         setNeedsDisplayInRect(delegateFrame(object));
     selection_.clear();
@@ -266,11 +286,25 @@ void ZPLayoutView::deselectAllObjects() {
 }
 
 void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {
+    if (selectionIsOwned())
+        delegate_->selectObjects(objects);
+    else
+        followSelection(objects);
+}
+
+void ZPLayoutView::followSelection(const std::vector<ZPObject*>& objects) {
     if (objects == selection_.objects())
         return;
-    deselectAllObjects();
-    for (ZPObject* object : objects)
-        selectObjectByExtendingSelection(object, true);
+    for (ZPObject* object : selection_.objects())
+        setNeedsDisplayInRect(delegateFrame(object));
+    selection_.clear();
+    for (ZPObject* object : objects) {
+        if (object == nullptr)
+            continue;
+        selection_.append(object);
+        setNeedsDisplayInRect(delegateFrame(object));
+    }
+    noteReferenceObject();
 }
 
 int32_t ZPLayoutView::numberOfSelectedObjects() const {

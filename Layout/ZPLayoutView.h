@@ -112,7 +112,10 @@ public:
     ZPRect nodeFrameForObject(ZPObject* object) const;
 
     // Selection: ordered, holds no references, accepts any non-null object. These
-    // operations post no notification; only clicks do.
+    // operations post no notification; only clicks do. When the delegate keeps the
+    // selection (respondsToSelectObjects), each of them and each gesture asks the delegate
+    // for the selection it would make, and the view's selection changes only when the
+    // delegate answers through followSelection().
     bool isObjectSelected(ZPObject* object) const;
     void selectObjectByExtendingSelection(ZPObject* object, bool extend);
     void deselectObject(ZPObject* object);
@@ -122,6 +125,9 @@ public:
     int32_t numberOfSelectedObjects() const;
     // The selection itself, in the order objects were added to it.
     const std::vector<ZPObject*>& selectedObjects() const { return selection_.objects(); }
+    // Shows `objects` (null ones left out) as the selection, without asking the delegate:
+    // how the owner of the selection tells the view what it keeps.
+    void followSelection(const std::vector<ZPObject*>& objects);
 
     // Not owned. setDelegate ignores a delegate that does not respond to frameForObject,
     // null included, so once set a delegate is replaced but never cleared.
@@ -243,6 +249,8 @@ protected:
 
 private:
     ZPRect delegateFrame(ZPObject* object);
+    // Whether the delegate keeps the selection and the view only follows it.
+    bool selectionIsOwned() const;
     void postSelectionIsChanging();
     void postSelectionDidChange();
     void moveSelectedObjects(float dx, float dy);

@@ -81,4 +81,12 @@ public:
     // them as one edit. Nothing by default.
     virtual void layoutViewWillDeleteObjects() {}
     virtual void layoutViewDidDeleteObjects() {}
+
+    // Optional: the owner keeps the selection and the view's selection follows it. Every
+    // selection the view would make (a click, a box, a key, its selection operations) is
+    // sent here instead; the owner answers with the selection it keeps through the view's
+    // followSelection(), before this returns. The view posts its notifications around the
+    // call as before. Without it the view keeps its own selection.
+    virtual bool respondsToSelectObjects() const { return false; }
+    virtual void selectObjects(const std::vector<ZPObject*>& objects) { (void)objects; }
 };

@@ -9,13 +9,16 @@
 #include "ZPBenchmarkWidgets.h"
 #include "ZPDocumentController.h"
 #include "ZPFileIO.h"
+#include "ZPLayoutView.h"
 #include "ZPTagFile.h"
 #include "ZPZervControl.h"
+#include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 

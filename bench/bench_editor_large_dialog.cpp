@@ -15,8 +15,10 @@
 #include "ZPBenchmarkWidgets.h"
 #include "ZPContentsWindow.h"
 #include "ZPDocumentController.h"
+#include "ZPLayoutView.h"
 #include "ZPTagFile.h"
 #include "ZPZervControl.h"
+#include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
@@ -215,7 +217,7 @@ void BM_SelectAllDelete(benchmark::State& state) {
         d->deleteSelection();
         ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-        if (!d->controls().empty())
+        if (!d->model().controls().empty())
             state.SkipWithError("not every control was deleted");
         d->undoStack()->undo();
         ZPSettle();
@@ -232,7 +234,7 @@ void BM_UndoDelete(benchmark::State& state) {
         d->undoStack()->undo();
         ZPSettle();
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-        if (d->controls().size() != size_t(state.range(0)))
+        if (d->model().controls().size() != size_t(state.range(0)))
             state.SkipWithError("the undo did not bring every control back");
     }
 }
@@ -243,8 +245,8 @@ void BM_DeleteThousand(benchmark::State& state) {
     const size_t step = size_t(state.range(0)) / 1000;
     for (auto _ : state) {
         std::vector<ZPZervControl*> chosen;
-        for (size_t i = 0; i < d->controls().size() && chosen.size() < 1000; i += step)
-            chosen.push_back(d->controls()[i].get());
+        for (size_t i = 0; i < d->model().controls().size() && chosen.size() < 1000; i += step)
+            chosen.push_back(d->model().controls()[i].get());
         d->editLayer()->setSelection(chosen);
         ZPSettle();
         const double start = ZPBenchmarkRatios::cpuSeconds();
@@ -299,7 +301,7 @@ void BM_DragStep(benchmark::State& state) {
     const ZPRect box =
         ZPMakeRect(float(shown.x()), float(shown.y()), float(shown.width()), float(shown.height()));
     std::vector<ZPZervControl*> chosen;
-    for (const ZPZervControlRef& control : d->controls())
+    for (const ZPZervControlRef& control : d->model().controls())
         if (ZPIntersectsRect(control->frame(), box))
             chosen.push_back(control.get());
     d->editLayer()->setSelection(chosen);
@@ -332,7 +334,7 @@ void BM_DragStep(benchmark::State& state) {
 std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
     const QRect shown = d->layoutView()->visibleRegion().boundingRect().adjusted(8, 8, -8, -8);
     std::vector<QPointF> grips;
-    for (const ZPZervControlRef& control : d->controls()) {
+    for (const ZPZervControlRef& control : d->model().controls()) {
         const ZPRect f = control->frame();
         const ZPPoint p =
             ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
@@ -503,7 +505,7 @@ void BM_Drag60Hz(benchmark::State& state) {
     ZPSendMouse(canvas, QEvent::MouseButtonRelease, grips[0], Qt::LeftButton, Qt::NoButton);
     d->editLayer()->setSelection({});
     ZPSettle();
-    state.counters["selected"] = double(d->controls().size());
+    state.counters["selected"] = double(d->model().controls().size());
     state.counters["moves painted %"] = 100.0 * double(std::min<int64_t>(counter.paints, sent)) /
                                         double(std::max<int64_t>(sent, 1));
 }

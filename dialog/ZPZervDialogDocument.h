@@ -1,7 +1,8 @@
 // One open dialog tag file, model side: header, dialog record and the ordered
 // controls, with the two entry points through which a file is loaded and saved.
-// The editor derives its window side from this class and resizes its contents
-// window in contentsWindowSetContentSize(); without windows the model works alone.
+// It works alone, without windows. A window side may derive from it and resize its
+// contents window in contentsWindowSetContentSize(); the editor instead holds the model
+// in its document and follows the edit layer's signals.
 #pragma once
 
 #include "ZPObject.h"

@@ -73,6 +73,7 @@ void ZPDialogEditLayer::reset() {
             kept.push_back(control);
     }
     setSelection(kept);
+    emit contentsReplaced();
 }
 
 // --- Edits ---

@@ -66,7 +66,8 @@ public:
     std::vector<ZPZervControl*> selectionInListOrder() const;
 
     // Drops the history (after a revert replaced the contents) and the selection of
-    // controls that are gone; re-reads the control list.
+    // controls that are gone; re-reads the control list and says the contents were
+    // replaced.
     void reset();
 
 signals:
@@ -78,6 +79,8 @@ signals:
     void controlsMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
     void dialogChanged();
     void selectionChanged();
+    // The model's contents were replaced as a whole (a revert): everything is read anew.
+    void contentsReplaced();
 
 private:
     // The only writers of the model, called by the steps of the history.

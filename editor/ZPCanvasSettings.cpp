@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,4 +72,12 @@ void ZPCanvasSettings::setUsesSmartGuides(bool uses) {
         return;
     usesSmartGuides_ = uses;
     store(kSmartGuides, uses);
+}
+
+ZPPoint ZPCanvasSettings::snappedToGrid(ZPPoint origin) const {
+    if (!snapsToGrid_)
+        return origin;
+    const double step = gridStep_;
+    const auto snap = [step](float v) { return float(step * std::floor(double(v) / step + 0.5)); };
+    return ZPMakePoint(snap(origin.x), snap(origin.y));
 }

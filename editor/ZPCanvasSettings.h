@@ -2,6 +2,8 @@
 // (shown or not, its step), snapping to it, and the smart guides.
 #pragma once
 
+#include "ZPGeometry.h"
+
 #include <QObject>
 
 class ZPCanvasSettings : public QObject {
@@ -23,6 +25,10 @@ public:
     void setSnapsToGrid(bool snaps);
     bool usesSmartGuides() const { return usesSmartGuides_; }
     void setUsesSmartGuides(bool uses);
+
+    // Where a new or pasted group whose top-left corner is `origin` goes: to the nearest
+    // grid point while snapping to the grid is on, else where it is.
+    ZPPoint snappedToGrid(ZPPoint origin) const;
 
     // Reads the stored values again (a stored value out of range gives the default).
     void reload();

@@ -2,6 +2,7 @@
 
 #include "ZPControlRenderer.h"
 #include "ZPLayoutView.h"
+#include "ZPZervDialogDocument.h"
 
 #include <QCoreApplication>
 
@@ -157,4 +158,77 @@ void ZPDialogCanvasDelegate::drawObjectClipRect(ZPObject* object, const ZPRect&,
     const auto* control = dynamic_cast<const ZPZervControl*>(object);
     if (control)
         ZPControlRenderer::drawControl(*control, frameForObject(object), painter, layoutView_);
+}
+
+// --- The canvas follows the layer ---
+
+void ZPDialogCanvasDelegate::setLayoutView(ZPLayoutView* view) {
+    layoutView_ = view;
+    if (view) {
+        view->setCanvasSize(layer_.model().dialogFrame().size());
+        followEditLayer(view);
+        showSelection();
+    }
+}
+
+void ZPDialogCanvasDelegate::selectObjects(const std::vector<ZPObject*>& objects) {
+    std::vector<ZPZervControl*> controls;
+    controls.reserve(objects.size());
+    for (ZPObject* object : objects) {
+        if (ZPZervControl* control = layer_.controlAtAddress(object))
+            controls.push_back(control);
+    }
+    layer_.setSelection(controls);
+    // The layer signals only a change; the canvas shows the layer's selection either way
+    // (an object it does not hold stays out).
+    showSelection();
+}
+
+void ZPDialogCanvasDelegate::showSelection() {
+    if (!layoutView_)
+        return;
+    const std::vector<ZPZervControl*>& selection = layer_.selection();
+    layoutView_->followSelection({selection.begin(), selection.end()});
+}
+
+void ZPDialogCanvasDelegate::followEditLayer(ZPLayoutView* view) {
+    // Connected with the canvas as context: the connections go with it.
+    QObject::connect(&layer_, &ZPDialogEditLayer::controlsInserted, view,
+                     [view](const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+                         std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>> objects;
+                         objects.reserve(placed.size());
+                         for (const auto& [position, control] : placed)
+                             objects.emplace_back(position, control->shared_from_this());
+                         view->insertObjectsAtIndexes(objects);
+                     });
+    QObject::connect(&layer_, &ZPDialogEditLayer::controlsRemoved, view,
+                     [view](const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+                         std::vector<ZPObject*> objects;
+                         objects.reserve(placed.size());
+                         for (const auto& entry : placed)
+                             objects.push_back(entry.second);
+                         view->removeObjects(objects);
+                     });
+    QObject::connect(&layer_, &ZPDialogEditLayer::controlsChanged, view,
+                     [view](const std::vector<ZPZervControl*>& controls) {
+                         for (ZPZervControl* control : controls)
+                             view->noteObjectChangedFrame(control, control->frame());
+                     });
+    QObject::connect(
+        &layer_, &ZPDialogEditLayer::controlsMoved, view,
+        [view](const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy) {
+            view->noteObjectsMovedBy({controls.begin(), controls.end()}, float(dx), float(dy));
+        });
+    QObject::connect(&layer_, &ZPDialogEditLayer::dialogChanged, view,
+                     [this, view] { view->setCanvasSize(layer_.model().dialogFrame().size()); });
+    QObject::connect(&layer_, &ZPDialogEditLayer::selectionChanged, view,
+                     [this] { showSelection(); });
+    // New contents (a revert): the old controls leave, the file's come.
+    QObject::connect(&layer_, &ZPDialogEditLayer::contentsReplaced, view, [this, view] {
+        view->removeObjects(view->registeredObjects());
+        const ZPZervDialogDocument& model = layer_.model();
+        view->addObjects({model.controls().begin(), model.controls().end()});
+        view->setCanvasSize(model.dialogFrame().size());
+        showSelection();
+    });
 }

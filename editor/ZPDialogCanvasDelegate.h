@@ -1,6 +1,8 @@
 // The canvas's delegate for a dialog document: the controls' frames and pictures come
-// from the model, and the frames the canvas sets and the controls it deletes go through
-// the document's edit layer, a whole drag or Delete key as one step.
+// from the model, and the frames the canvas sets, the controls it deletes and the
+// selections it makes go through the document's edit layer, a whole drag or Delete key
+// as one step. The canvas it serves follows the layer's signals through it: its objects,
+// its size and its selection are the layer's.
 #pragma once
 
 #include "ZPDialogEditLayer.h"
@@ -17,8 +19,8 @@ class ZPDialogCanvasDelegate final : public ZPLayoutViewDelegate {
 public:
     explicit ZPDialogCanvasDelegate(ZPDialogEditLayer& layer) : layer_(layer) {}
 
-    // The canvas this delegate serves, for its gesture and its widget.
-    void setLayoutView(ZPLayoutView* view) { layoutView_ = view; }
+    // The canvas this delegate serves, which from now on follows the layer.
+    void setLayoutView(ZPLayoutView* view);
     // A canvas deleted the object at this address (it may be gone, or another document's).
     void objectWasDeleted(const void* object);
 
@@ -43,8 +45,14 @@ public:
     void moveObjectsBy(const std::vector<ZPObject*>& objects, float dx, float dy) override;
     void layoutViewWillDeleteObjects() override;
     void layoutViewDidDeleteObjects() override;
+    // The layer keeps the selection; the canvas shows what the layer keeps of it.
+    bool respondsToSelectObjects() const override { return true; }
+    void selectObjects(const std::vector<ZPObject*>& objects) override;
 
 private:
+    // The canvas shows what the layer changed.
+    void followEditLayer(ZPLayoutView* view);
+    void showSelection();
     // Stores frames the canvas set as one step of a drag or a nudge.
     void storeFrames(std::vector<ZPControlChange> changes);
     // How a frame set by the canvas joins the history: a whole drag is one step; so are the

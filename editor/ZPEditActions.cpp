@@ -4,6 +4,7 @@
 
 #include "ZPControlClipboard.h"
 #include "ZPDocumentController.h"
+#include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ void ZPZervDialogEditorApplicationController::updateEditActions() {
     for (QAction* a : {cut_, copy_, duplicate_, delete_})
         a->setEnabled(selected);
     paste_->setEnabled(d && ZPMimeDataMayHoldControls(QApplication::clipboard()->mimeData()));
-    selectAll_->setEnabled(d && !d->controls().empty());
+    selectAll_->setEnabled(d && !d->model().controls().empty());
     newControl_->setEnabled(d != nullptr);
     updateViewActions();
 }

@@ -1,23 +1,28 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include "ZPContentsWindow.h"
-#include "ZPControlListModel.h"
-#include "ZPInspector.h"
-#include "ZPLayoutView.h"
-#include "ZPNotificationCenter.h"
+#include "ZPCurrentDocument.h"
+#include "ZPDialogCanvasDelegate.h"
+#include "ZPDialogDocumentWindows.h"
+#include "ZPWindowController.h"
+#include "ZPZervDialogDocument.h"
 
-#include <QTreeView>
 #include <QUndoStack>
 
-#include <algorithm>
-
 ZPZervDialogEditorDocument::ZPZervDialogEditorDocument()
-    : editLayer_(new ZPDialogEditLayer(*this, this)),
+    : model_(std::make_shared<ZPZervDialogDocument>()),
+      editLayer_(new ZPDialogEditLayer(*model_, this)),
       canvasDelegate_(std::make_unique<ZPDialogCanvasDelegate>(*editLayer_)) {
     // The edited mark is the history's clean state: undoing back to the saved state
     // clears it.
     connect(editLayer_->undoStack(), &QUndoStack::cleanChanged, this,
             [this] { editedMayHaveChanged(); });
+}
+
+ZPZervDialogEditorDocument::~ZPZervDialogEditorDocument() {
+    // The canvas and the list call back into the layer and the delegate: they go first.
+    releaseWindowControllers();
+    windows_.reset();
 }
 
 bool ZPZervDialogEditorDocument::hasUnsavedSteps() const {
@@ -28,42 +33,32 @@ void ZPZervDialogEditorDocument::markStepsSaved() {
     editLayer_->undoStack()->setClean();
 }
 
-ZPZervDialogEditorDocument::~ZPZervDialogEditorDocument() {
-    ZPNotificationCenter::defaultCenter().removeObserver(this);
-    // The canvas and the list call back into this document: they go first.
-    releaseWindowControllers();
-}
-
-std::shared_ptr<ZPZervDialogEditorDocument> ZPZervDialogEditorDocument::self() {
-    return std::static_pointer_cast<ZPZervDialogEditorDocument>(
-        static_cast<ZPZervDialogDocument*>(this)->shared_from_this());
-}
-
 QUndoStack* ZPZervDialogEditorDocument::undoStack() const {
     return editLayer_->undoStack();
 }
 
 bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* error) {
     std::string why;
-    if (!loadDataRepresentationOfType(reinterpret_cast<const uint8_t*>(data.constData()),
-                                      size_t(data.size()), "ZervDialog", &why)) {
+    if (!model_->loadDataRepresentationOfType(reinterpret_cast<const uint8_t*>(data.constData()),
+                                              size_t(data.size()), "ZervDialog", &why)) {
         if (error)
             *error = QString::fromStdString(why);
         return false;
     }
-    // New contents: no step of the history applies to them.
+    // New contents: no step of the history applies to them, and every view reads them
+    // anew (a revert).
     editLayer_->reset();
     return true;
 }
 
 QString ZPZervDialogEditorDocument::fileExtension() const {
-    return header_version() == 2 ? QStringLiteral("zrv2") : QStringLiteral("zerv");
+    return model_->header_version() == 2 ? QStringLiteral("zrv2") : QStringLiteral("zerv");
 }
 
 bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) const {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (!dataRepresentationOfType("ZervDialog", bytes, &why)) {
+    if (!model_->dataRepresentationOfType("ZervDialog", bytes, &why)) {
         if (error)
             *error = QString::fromStdString(why);
         return false;
@@ -72,67 +67,65 @@ bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) co
     return true;
 }
 
-void ZPZervDialogEditorDocument::contentsWindowSetContentSize(ZPSize size) {
-    if (contentsWindow_)
-        contentsWindow_->setContentSize(shownSize(size));
-}
-
-ZPSize ZPZervDialogEditorDocument::shownSize(ZPSize size) const {
-    // A dialog with no width or height (a file may say so) would give a canvas nothing
-    // shows on: that extent shows the controls instead, and at least a usable area.
-    constexpr float kUsableWidth = 240.0f;
-    constexpr float kUsableHeight = 160.0f;
-    const bool wide = size.width >= 1.0f;
-    const bool tall = size.height >= 1.0f;
-    if (wide && tall)
-        return size;
-    float right = kUsableWidth;
-    float bottom = kUsableHeight;
-    for (const ZPZervControlRef& control : controls()) {
-        const ZPRect frame = control->frame();
-        right = std::max(right, ZPMaxX(frame));
-        bottom = std::max(bottom, ZPMaxY(frame));
-    }
-    return ZPMakeSize(wide ? size.width : right, tall ? size.height : bottom);
-}
-
-bool ZPZervDialogEditorDocument::inspectorShowsThisDocument() const {
-    return ZPInspector::defaultInspector()->inspectedObject().get() == modelObject();
-}
-
-void ZPZervDialogEditorDocument::didRevert() {
-    // The old controls are gone from the model: take them off the canvas and out of the
-    // inspector, then show the file's controls.
-    ZPInspector& inspector = *ZPInspector::defaultInspector();
-    const ZPObject* inspected = inspector.inspectedObject().get();
-    const bool inspectingUs = inspected == modelObject();
-    bool inspectingOldControl = false;
-    if (layoutView_) {
-        const std::vector<ZPObject*> old = layoutView_->registeredObjects();
-        for (ZPObject* object : old)
-            inspectingOldControl = inspectingOldControl || object == inspected;
-        layoutView_->removeObjects(old);
-        layoutView_->addObjects({controls().begin(), controls().end()});
-    }
-    if (contentsWindow_)
-        contentsWindow_->setContentSize(dialogFrame().size());
-    if (layoutView_)
-        layoutView_->setCanvasSize(dialogFrame().size());
-    updateList([this] { listModel_->reload(); });
-    selectionWasChanged();
-    if (inspectingUs || inspectingOldControl) {
-        // The same object again would refill nothing.
-        inspector.setInspectedObject(nullptr, nullptr);
-        inspector.setInspectedObject(self(), editLayer_);
-    }
+void ZPZervDialogEditorDocument::makeWindowControllers() {
+    windows_ = std::make_unique<ZPDialogDocumentWindows>(*editLayer_, *canvasDelegate_);
+    addWindowController(std::make_unique<ZPWindowController>(windows_->contentsWindow()));
+    addWindowController(
+        std::make_unique<ZPWindowController>(windows_->heirarchyWindow(), tr(" — Controls")));
 }
 
 void ZPZervDialogEditorDocument::close() {
-    // The inspector never edits a document, or a control of one, that has closed.
-    ZPInspector& inspector = *ZPInspector::defaultInspector();
-    if (inspector.inspectedObject() && inspector.editLayer() == editLayer_)
-        inspector.setInspectedObject(nullptr, nullptr);
-    ZPNotificationCenter::defaultCenter().removeObserver(this);
+    // Nothing edits a document, or a control of one, that has closed.
+    ZPCurrentDocument::shared().forget(editLayer_);
     disconnect(editLayer_, nullptr, this, nullptr);
     ZPDocument::close();
+}
+
+// --- The windows ---
+
+QWidget* ZPZervDialogEditorDocument::heirarchyWindow() const {
+    return windows_ ? windows_->heirarchyWindow() : nullptr;
+}
+
+ZPContentsWindow* ZPZervDialogEditorDocument::contentsWindow() const {
+    return windows_ ? windows_->contentsWindow() : nullptr;
+}
+
+QTreeView* ZPZervDialogEditorDocument::controlList() const {
+    return windows_ ? windows_->controlList() : nullptr;
+}
+
+ZPLayoutView* ZPZervDialogEditorDocument::layoutView() const {
+    return windows_ ? windows_->layoutView() : nullptr;
+}
+
+void ZPZervDialogEditorDocument::showStatusMessage(const QString& message) const {
+    if (windows_)
+        windows_->showStatusMessage(message);
+}
+
+float ZPZervDialogEditorDocument::zoom() const {
+    return windows_ ? windows_->zoom() : 1.0f;
+}
+
+void ZPZervDialogEditorDocument::setZoom(float zoom, std::optional<QPointF> anchor) {
+    if (windows_)
+        windows_->setZoom(zoom, anchor);
+}
+
+void ZPZervDialogEditorDocument::zoomIn() {
+    setZoom(ZPZoomLevelAfter(zoom(), 1));
+}
+
+void ZPZervDialogEditorDocument::zoomOut() {
+    setZoom(ZPZoomLevelAfter(zoom(), -1));
+}
+
+void ZPZervDialogEditorDocument::zoomToActualSize() {
+    setZoom(1.0f);
+}
+
+void ZPZervDialogEditorDocument::zoomToFit() {
+    if (windows_)
+        windows_->zoomToFit();
 }

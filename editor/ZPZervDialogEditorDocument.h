@@ -1,44 +1,44 @@
-// The window side of a dialog document: its hierarchy and contents windows, the
-// canvas's delegate, and the edit commands of the Edit menu.
-// Every change reaches the model through the document's edit layer; the canvas, the list
-// and the shared inspector follow the layer's signals.
+// A dialog open in the editor: the hub of one document. It holds the dialog model, the
+// edit layer (the history and the one ordered selection) and its file state, and, once
+// the document controller asks, its windows. Nothing here updates a view: the canvas,
+// the list, the status bar and the inspector each follow the edit layer's signals.
 #pragma once
 
 #include "ZPArrange.h"
-#include "ZPContentsWindow.h"
-#include "ZPDialogCanvasDelegate.h"
 #include "ZPDialogEditLayer.h"
 #include "ZPDocument.h"
-#include "ZPLayoutView.h"
-#include "ZPZervDialogDocument.h"
+#include "ZPGeometry.h"
 
 #include <QPointF>
-#include <QPointer>
 #include <QString>
-#include <QTreeView>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 class QMimeData;
+class QTreeView;
 class QUndoStack;
-class ZPCanvasStatus;
-class ZPControlListFilter;
-class ZPControlListModel;
-struct ZPNotification;
+class QWidget;
+class ZPContentsWindow;
+class ZPDialogCanvasDelegate;
+class ZPDialogDocumentWindows;
+class ZPLayoutView;
+class ZPZervDialogDocument;
 
 // The name of an arrangement, as its menu item and its step in the history show it.
 QString ZPArrangementName(ZPArrangement arrangement);
-// The zoom `steps` levels above (below, for negative steps) `zoom`, up to the highest
-// (lowest) level: 25 %, 33 %, 50 %, 67 %, 75 %, 100 %, 125 %, 150 %, 200 % … 800 %.
-float ZPZoomLevelAfter(float zoom, int steps);
 
-class ZPZervDialogEditorDocument final : public ZPDocument, public ZPZervDialogDocument {
+class ZPZervDialogEditorDocument final : public ZPDocument {
     Q_OBJECT
 public:
     ZPZervDialogEditorDocument();
     ~ZPZervDialogEditorDocument() override;
+
+    // The dialog model. Read it freely; change it only through the edit layer.
+    ZPZervDialogDocument& model() const { return *model_; }
+    // The history and the selection.
+    ZPDialogEditLayer* editLayer() const { return editLayer_; }
+    QUndoStack* undoStack() const;
 
     // Platform document.
     bool readFromData(const QByteArray& data, QString* error) override;
@@ -48,20 +48,12 @@ public:
     void makeWindowControllers() override;
     void close() override;
 
-    // Windows, once made.
+    // The windows, once made (null before and after).
+    ZPDialogDocumentWindows* windows() const { return windows_.get(); }
     QWidget* heirarchyWindow() const;
-    ZPContentsWindow* contentsWindow() const { return contentsWindow_; }
-    QTreeView* controlList() const { return controlList_; }
-    ZPLayoutView* layoutView() const { return layoutView_; }
-
-    // The history and the selection.
-    ZPDialogEditLayer* editLayer() const { return editLayer_; }
-    QUndoStack* undoStack() const;
-
-    // Notification handlers.
-    void updateSelection(const void* sender);
-    void dialogChangedSize();
-    void respondToObjectDeleted(const ZPNotification& notification);
+    ZPContentsWindow* contentsWindow() const;
+    QTreeView* controlList() const;
+    ZPLayoutView* layoutView() const;
 
     // Interface actions, each one step of the history.
     void newControl();
@@ -94,64 +86,17 @@ public:
     void zoomToFit();
 
 protected:
-    void contentsWindowSetContentSize(ZPSize size) override;
-    void didRevert() override;
     bool hasUnsavedSteps() const override;
     void markStepsSaved() override;
 
 private:
-    void placeWindows(QWidget* heirarchy, QWidget* contents);
-    // The size the canvas shows for a dialog of `size`: the dialog's, but where it has no
-    // width or height, enough for the controls; the dialog itself stays as it is.
-    ZPSize shownSize(ZPSize size) const;
-    // The canvas's grid, snapping and guides as the shared settings say.
-    void applyCanvasSettings();
-    // Where a new or pasted group whose top-left corner is `origin` goes: snapped to the
-    // grid when the settings say so.
-    ZPPoint snappedToGrid(ZPPoint origin) const;
-    void subscribe();
-    void followEditLayer();
-    // What the views do when the layer says the document changed.
-    void controlsWereInserted(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
-    void controlsWereRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
-    void controlsWereChanged(const std::vector<ZPZervControl*>& controls);
-    void controlsWereMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
-    void dialogWasChanged();
-    void selectionWasChanged();
-    // The list's selection as the layer's: what stays selected keeps its place, rows the
-    // user added follow in list order.
-    void takeListSelection();
-    void showSelectionInList();
-    // The list's rows as it shows them (through the search's filter while one is on): the
-    // control of a row, the row of a control (invalid when the search hides it).
-    ZPZervControl* controlAtListRow(int row) const;
-    QModelIndex listIndexForControl(const ZPZervControl* control) const;
-    void followListSelection();
-    void filterList(const QString& text);
-    // Runs `change` of the list's rows as the program's, then shows the selection again
-    // where a search may have shown or hidden rows.
-    void updateList(const std::function<void()>& change);
-    void inspectSelection();
     // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
     void pasteControls(const QMimeData* data, float offset, const QString& name);
-    // This document as the canvas, the list and the inspector refer to it.
-    const ZPObject* modelObject() const { return static_cast<const ZPZervDialogDocument*>(this); }
-    bool inspectorShowsThisDocument() const;
-    std::shared_ptr<ZPZervDialogEditorDocument> self();
 
+    // Shared: the inspector and the canvas hold the model and its controls as objects.
+    std::shared_ptr<ZPZervDialogDocument> model_;
     ZPDialogEditLayer* editLayer_ = nullptr;
-    QPointer<ZPContentsWindow> contentsWindow_;
-    QPointer<QWidget> heirarchyWindow_;
-    QPointer<QTreeView> controlList_;
-    QPointer<ZPLayoutView> layoutView_;
-    ZPControlListModel* listModel_ = nullptr;
-    // What the list shows of the list model: the rows its search field lets through.
-    ZPControlListFilter* listFilter_ = nullptr;
-    // Set while the list's rows or selection change by the program (a search, the
-    // document's changes, showing the document's selection): the list's selection then
-    // changes with them, which is not the user selecting.
-    bool updatingList_ = false;
-    ZPCanvasStatus* canvasStatus_ = nullptr;
     // The canvas's delegate; it outlives the canvas, which goes with the windows.
     std::unique_ptr<ZPDialogCanvasDelegate> canvasDelegate_;
+    std::unique_ptr<ZPDialogDocumentWindows> windows_;
 };

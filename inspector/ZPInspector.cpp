@@ -30,8 +30,10 @@ constexpr char kShownText[] = "zpShownText";
 ZPInspector* ZPInspector::defaultInspector() {
     // Never destroyed while the application runs; the panel is a top-level window that
     // must not outlive the application object, so it is not tied to its destruction.
-    if (!sharedInspector)
+    if (!sharedInspector) {
         sharedInspector = new ZPInspector;
+        sharedInspector->followCurrentDocument();
+    }
     return sharedInspector;
 }
 
@@ -198,6 +200,7 @@ void ZPInspector::setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* laye
     const bool sameObject = object == inspectedObject_;
     inspectedObject_ = std::move(object);
     editLayer_ = layer;
+    followEditLayer(layer);
     if (sameObject && inspectedObject_)
         return;
     loadPanel();
@@ -210,6 +213,7 @@ void ZPInspector::setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* laye
     } else {
         inspectedObject_.reset();
         editLayer_ = nullptr;
+        followEditLayer(nullptr);
         showInspectionView(panelUi_->noneInspectionView, tr("Inspector: No Selection"));
     }
 }

@@ -3,7 +3,10 @@
 // of the history of the document that holds the inspected object. Its fields are filled
 // when the inspected object changes, and refilled on request (refresh()) except for what
 // the user has typed and not committed yet. Whoever chooses the object also names the
-// edit layer of its document: the inspector keeps no list of documents of its own.
+// edit layer of its document: the inspector keeps no list of documents of its own, and
+// follows that layer's changes itself. The shared inspector chooses its object by
+// following the current document (ZPCurrentDocument): its one selected control, or the
+// dialog.
 //
 // Input the file cannot hold is refused rather than stored as something else: a field
 // whose text is not a number in its range, or a text with a character the 8-bit
@@ -64,6 +67,9 @@ public:
     // nothing. The same object again refills nothing. The inspector holds the object
     // while inspecting it, not the layer.
     void setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* layer);
+    // Inspects what `layer`'s document has selected: its one selected control, else the
+    // dialog; nothing without a layer.
+    void inspectSelectionOf(ZPDialogEditLayer* layer);
 
     // The panel, a tool window that floats above the document windows; made on first use.
     QWidget* panel();
@@ -118,6 +124,12 @@ signals:
 
 private:
     using Action = void (ZPInspector::*)(QObject*);
+
+    // Shows the current document's selection whenever another becomes current, and
+    // nothing of a document that closed.
+    void followCurrentDocument();
+    // Refreshes, or moves to the dialog, as the inspected object's layer changes it.
+    void followEditLayer(ZPDialogEditLayer* layer);
 
     void loadPanel();
     void loadControlView();
@@ -185,6 +197,9 @@ private:
     int menuBarWidth_ = 0;
     ZPObjectRef inspectedObject_;
     QPointer<ZPDialogEditLayer> editLayer_;
+    // The layer followEditLayer() follows, and its connections.
+    QPointer<ZPDialogEditLayer> followedLayer_;
+    std::vector<QMetaObject::Connection> layerConnections_;
     // Every text field with the action that commits it.
     std::vector<std::pair<QLineEdit*, Action>> fields_;
 };

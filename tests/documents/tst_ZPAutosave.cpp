@@ -170,7 +170,7 @@ private slots:
         auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(
             documents.controller.documents().front().get());
         QVERIFY(d);
-        QCOMPARE(d->controlCount(), 2);
+        QCOMPARE(d->model().controlCount(), 2);
     }
 
     void aRunningSessionsCopiesAreNotOffered() {
@@ -200,7 +200,7 @@ private slots:
         auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(
             documents.controller.documentForFileName(path).get());
         QVERIFY(d);
-        QCOMPARE(d->controlCount(), 2); // the killed session's new control
+        QCOMPARE(d->model().controlCount(), 2); // the killed session's new control
         QVERIFY(d->isDocumentEdited());
         QCOMPARE(ZPReadTestFile(path), original); // only saving writes the file
         // The recovered work is copied again at once, by this session; the ended session's
@@ -233,7 +233,7 @@ private slots:
         auto* d = dynamic_cast<ZPZervDialogEditorDocument*>(
             documents.controller.documentForFileName(path).get());
         QVERIFY(d);
-        QCOMPARE(d->controlCount(), 2);
+        QCOMPARE(d->model().controlCount(), 2);
     }
 
     void aRelativeNameMeansTheSameFile() {

@@ -135,7 +135,7 @@ private slots:
         const QByteArray original = ZPReadTestFile(path);
         ZPZervDialogEditorDocument* d = documents->open(path);
         QVERIFY(d);
-        QCOMPARE(int(d->header_version()), headerVersion);
+        QCOMPARE(int(d->model().header_version()), headerVersion);
         QCOMPARE(d->controlList()->model()->rowCount(), rows);
         QByteArray data;
         QVERIFY(d->dataOfType(data, nullptr));
@@ -357,13 +357,13 @@ private slots:
         d->newControl();
         documents->revert = false;
         QVERIFY(!documents->controller.revertDocumentToSaved(d));
-        QCOMPARE(d->controls().size(), size_t(3));
+        QCOMPARE(d->model().controls().size(), size_t(3));
         QCOMPARE(documents->questions, QStringList{"r.zerv revert"});
         documents->revert = true;
         QVERIFY(documents->controller.revertDocumentToSaved(d));
         QCOMPARE(documents->questions, QStringList({"r.zerv revert", "r.zerv revert"}));
-        QCOMPARE(d->controls().size(), size_t(2));
-        QCOMPARE(d->controlCount(), 2);
+        QCOMPARE(d->model().controls().size(), size_t(2));
+        QCOMPARE(d->model().controlCount(), 2);
         QVERIFY(!d->isDocumentEdited());
     }
 

@@ -92,7 +92,7 @@ private slots:
         documents->reload = reload;
         QVERIFY(writeAsAnotherProgram(path, fileWithControls(3), inPlace));
         QTRY_COMPARE(documents->fileQuestions, QStringList{"a.zerv reload"});
-        QCOMPARE(d->controls().size(), size_t(reload ? 3 : 2));
+        QCOMPARE(d->model().controls().size(), size_t(reload ? 3 : 2));
         QVERIFY(!d->isDocumentEdited());
 
         // One change is offered once; the next one again.
@@ -117,7 +117,7 @@ private slots:
         const QByteArray theirs = fileWithControls(1);
         QVERIFY(writeAsAnotherProgram(path, theirs, false));
         QTRY_COMPARE(documents->fileQuestions, QStringList{"e.zerv told"});
-        QCOMPARE(d->controls().size(), size_t(3)); // the user's changes are kept
+        QCOMPARE(d->model().controls().size(), size_t(3)); // the user's changes are kept
         QVERIFY(d->isDocumentEdited());
 
         documents->overwrite = false;

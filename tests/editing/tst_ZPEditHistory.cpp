@@ -59,13 +59,13 @@ void enter(const char* name, const QString& text) {
 void checkViewsAgree(ZPZervDialogEditorDocument* d) {
     std::vector<ZPObject*> expected;
     QList<int> rows;
-    for (const ZPZervControlRef& c : d->controls())
+    for (const ZPZervControlRef& c : d->model().controls())
         expected.push_back(c.get());
     QCOMPARE(d->layoutView()->registeredObjects(), expected);
-    QCOMPARE(d->controlList()->model()->rowCount(), int(d->controls().size()));
-    for (int r = 0; r < int(d->controls().size()); ++r)
+    QCOMPARE(d->controlList()->model()->rowCount(), int(d->model().controls().size()));
+    for (int r = 0; r < int(d->model().controls().size()); ++r)
         QCOMPARE(d->controlList()->model()->index(r, 0).data().toString(),
-                 QStringLiteral("Control ID: %1").arg(d->controls()[size_t(r)]->itemID()));
+                 QStringLiteral("Control ID: %1").arg(d->model().controls()[size_t(r)]->itemID()));
     const std::vector<ZPZervControl*>& selection = d->editLayer()->selection();
     QCOMPARE(d->layoutView()->selectedObjects(),
              std::vector<ZPObject*>(selection.begin(), selection.end()));
@@ -124,7 +124,7 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
         ZPLayoutView* view = d->layoutView();
         QUndoStack* stack = d->undoStack();
-        const auto c = [d](size_t i) { return d->controls()[i]; };
+        const auto c = [d](size_t i) { return d->model().controls()[i]; };
         const QByteArray before = bytesOf(*d);
         // What a user does before the edit itself: selecting, copying.
         if (edit == "drag two" || edit == "delete key" || edit == "cut" || edit == "paste") {
@@ -213,16 +213,16 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
         ZPLayoutView* view = d->layoutView();
         QUndoStack* stack = d->undoStack();
-        click(view, centre(*d->controls()[0]));
-        click(view, centre(*d->controls()[1]), ZPCommandKeyMask);
-        drag(view, centre(*d->controls()[0]), 6, 3);
+        click(view, centre(*d->model().controls()[0]));
+        click(view, centre(*d->model().controls()[1]), ZPCommandKeyMask);
+        drag(view, centre(*d->model().controls()[0]), 6, 3);
         QCOMPARE(stack->undoText(), QString("Move 2 Controls"));
         d->duplicate();
         QCOMPARE(stack->undoText(), QString("Duplicate 2 Controls"));
         enter("tagField", "abcd");
         QCOMPARE(stack->undoText(),
                  QString("Duplicate 2 Controls")); // two selected: none inspected
-        click(view, centre(*d->controls()[4]));
+        click(view, centre(*d->model().controls()[4]));
         enter("idField", "99");
         QCOMPARE(stack->undoText(), QString("Change Item ID"));
         stack->undo();
@@ -233,7 +233,7 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
         ZPLayoutView* view = d->layoutView();
         QUndoStack* stack = d->undoStack();
-        click(view, centre(*d->controls()[0]));
+        click(view, centre(*d->model().controls()[0]));
         view->keyDown(ZPEvent::key(ZPRightArrowKeyCode));
         QVERIFY(d->isDocumentEdited());
         QVERIFY(d->contentsWindow()->isWindowModified());
@@ -268,29 +268,29 @@ private slots:
         ZPLayoutView* view = d->layoutView();
         QUndoStack* stack = d->undoStack();
         const QByteArray before = bytesOf(*d);
-        click(view, centre(*d->controls()[0]));
-        drag(view, centre(*d->controls()[0]), 30, 20, 10);
+        click(view, centre(*d->model().controls()[0]));
+        drag(view, centre(*d->model().controls()[0]), 30, 20, 10);
         QCOMPARE(stack->count(), 1);
         // Presses of arrow keys on the same controls: one step, whatever the key.
         for (int i = 0; i < 5; ++i)
             view->keyDown(ZPEvent::key(ZPRightArrowKeyCode));
         view->keyDown(ZPEvent::key(ZPDownArrowKeyCode, ZPShiftKeyMask));
         QCOMPARE(stack->count(), 2);
-        QCOMPARE(d->controls()[0]->frame().x, 10.0f + 30.0f + 5.0f);
-        QCOMPARE(d->controls()[0]->frame().y, 10.0f + 20.0f + 10.0f);
+        QCOMPARE(d->model().controls()[0]->frame().x, 10.0f + 30.0f + 5.0f);
+        QCOMPARE(d->model().controls()[0]->frame().y, 10.0f + 20.0f + 10.0f);
         // Another control's nudge is a step of its own.
-        click(view, centre(*d->controls()[4]));
+        click(view, centre(*d->model().controls()[4]));
         view->keyDown(ZPEvent::key(ZPLeftArrowKeyCode));
         QCOMPARE(stack->count(), 3);
         // A drag that ends where it started leaves no step.
-        drag(view, centre(*d->controls()[4]), 15, 0, 3);
+        drag(view, centre(*d->model().controls()[4]), 15, 0, 3);
         QCOMPARE(stack->count(), 4);
-        drag(view, centre(*d->controls()[4]), -15, 0, 3);
+        drag(view, centre(*d->model().controls()[4]), -15, 0, 3);
         QCOMPARE(stack->count(), 5);
-        view->mouseDown(ZPEvent::mouse(centre(*d->controls()[4])));
-        view->mouseDragged(ZPEvent::mouse(centre(*d->controls()[4]), 0, 8, 0));
-        view->mouseDragged(ZPEvent::mouse(centre(*d->controls()[4]), 0, -8, 0));
-        view->mouseUp(ZPEvent::mouse(centre(*d->controls()[4])));
+        view->mouseDown(ZPEvent::mouse(centre(*d->model().controls()[4])));
+        view->mouseDragged(ZPEvent::mouse(centre(*d->model().controls()[4]), 0, 8, 0));
+        view->mouseDragged(ZPEvent::mouse(centre(*d->model().controls()[4]), 0, -8, 0));
+        view->mouseUp(ZPEvent::mouse(centre(*d->model().controls()[4])));
         QCOMPARE(stack->count(), 5);
         while (stack->canUndo())
             stack->undo();
@@ -323,14 +323,15 @@ private slots:
         QUndoStack* stack = d->undoStack();
         const QByteArray before = bytesOf(*d);
         d->selectAll();
-        drag(view, centre(*d->controls()[0]), 12, 9, 3);
+        drag(view, centre(*d->model().controls()[0]), 12, 9, 3);
         const QByteArray after = bytesOf(*d);
         QCOMPARE(stack->count(), 1);
         QCOMPARE(stack->undoText(), QString("Move 300 Controls"));
-        QCOMPARE(d->controls()[1]->frame().x, 25.0f + movedBy);
-        QCOMPARE(d->controls().back()->frame().x, (oneAtTheEdge ? 32700.0f : 295.0f) + movedBy);
+        QCOMPARE(d->model().controls()[1]->frame().x, 25.0f + movedBy);
+        QCOMPARE(d->model().controls().back()->frame().x,
+                 (oneAtTheEdge ? 32700.0f : 295.0f) + movedBy);
         const auto canvasAgrees = [d, view] {
-            for (const ZPZervControlRef& c : d->controls()) {
+            for (const ZPZervControlRef& c : d->model().controls()) {
                 QCOMPARE(frameText(view->nodeFrameForObject(c.get())), frameText(c->frame()));
                 if (c->frame().x < 1000.0f)
                     QCOMPARE(view->objectAtPoint(centre(*c)), static_cast<ZPObject*>(c.get()));
@@ -349,16 +350,17 @@ private slots:
         auto* a = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
         auto* b = openFile(ZPMakeDialogFile(ZPBounds{0, 0, 100, 100},
                                             {{ZPControlTypeButton, 1, {0, 0, 10, 10}, "B"}}));
-        a->editLayer()->setSelection({a->controls()[3].get(), a->controls()[1].get()});
+        a->editLayer()->setSelection(
+            {a->model().controls()[3].get(), a->model().controls()[1].get()});
         a->copy();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasFormat(ZPControlsMimeType));
         QVERIFY(data->text().contains("\"text\": \"Two\""));
 
         b->paste();
-        QCOMPARE(b->controls().size(), size_t(3));
-        const ZPZervControl& two = *b->controls()[1];
-        const ZPZervControl& four = *b->controls()[2];
+        QCOMPARE(b->model().controls().size(), size_t(3));
+        const ZPZervControl& two = *b->model().controls()[1];
+        const ZPZervControl& four = *b->model().controls()[2];
         // List order, every field kept; 10 units on; item 4 is free, item 2 is free.
         QCOMPARE(two.string(), std::string("Two"));
         QCOMPARE(two.tag(), ZPControlTypeEdit);
@@ -375,12 +377,12 @@ private slots:
         // Pasted again: further on, and the IDs now taken get the next free ones above
         // the highest in use.
         a->paste();
-        QCOMPARE(a->controls().size(), size_t(7));
-        QCOMPARE(a->controls()[5]->itemID(), int16_t(6));
-        QCOMPARE(a->controls()[6]->itemID(), int16_t(7));
-        QCOMPARE(a->controls()[5]->frame().x, 80.0f + 10.0f);
+        QCOMPARE(a->model().controls().size(), size_t(7));
+        QCOMPARE(a->model().controls()[5]->itemID(), int16_t(6));
+        QCOMPARE(a->model().controls()[6]->itemID(), int16_t(7));
+        QCOMPARE(a->model().controls()[5]->frame().x, 80.0f + 10.0f);
         a->paste();
-        QCOMPARE(a->controls()[7]->frame().x, 80.0f + 20.0f);
+        QCOMPARE(a->model().controls()[7]->frame().x, 80.0f + 20.0f);
     }
 
     void badClipboardTextPastesNothing_data() {
@@ -422,10 +424,10 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
         ZPLayoutView* view = d->layoutView();
         QItemSelectionModel* rows = d->controlList()->selectionModel();
-        click(view, centre(*d->controls()[2]));
+        click(view, centre(*d->model().controls()[2]));
         checkViewsAgree(d);
         QCOMPARE(ZPInspector::defaultInspector()->inspectedObject().get(),
-                 static_cast<ZPObject*>(d->controls()[2].get()));
+                 static_cast<ZPObject*>(d->model().controls()[2].get()));
 
         // Rows the user adds in the list follow in list order after what stays selected.
         rows->select(d->controlList()->model()->index(0, 0),
@@ -433,26 +435,29 @@ private slots:
         rows->select(d->controlList()->model()->index(4, 0),
                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>(
-                     {d->controls()[2].get(), d->controls()[0].get(), d->controls()[4].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[2].get(),
+                                              d->model().controls()[0].get(),
+                                              d->model().controls()[4].get()}));
         checkViewsAgree(d);
         QCOMPARE(ZPInspector::defaultInspector()->inspectedObject().get(),
-                 static_cast<ZPObject*>(static_cast<ZPZervDialogDocument*>(d)));
+                 static_cast<ZPObject*>(&d->model()));
 
         // Select All is one range in the list; a deletion keeps the rest selected.
         d->selectAll();
         QCOMPARE(rows->selection().size(), 1);
-        d->editLayer()->setSelection({d->controls()[1].get(), d->controls()[3].get()});
-        click(view, centre(*d->controls()[3]), ZPCommandKeyMask); // takes 4 out
+        d->editLayer()->setSelection(
+            {d->model().controls()[1].get(), d->model().controls()[3].get()});
+        click(view, centre(*d->model().controls()[3]), ZPCommandKeyMask); // takes 4 out
         checkViewsAgree(d);
-        d->editLayer()->setSelection({d->controls()[1].get(), d->controls()[3].get()});
-        d->editLayer()->removeControls({d->controls()[3].get()}, "Delete");
+        d->editLayer()->setSelection(
+            {d->model().controls()[1].get(), d->model().controls()[3].get()});
+        d->editLayer()->removeControls({d->model().controls()[3].get()}, "Delete");
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>({d->controls()[1].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[1].get()}));
         checkViewsAgree(d);
         d->undoStack()->undo(); // the restored control is selected again
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>({d->controls()[3].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[3].get()}));
         checkViewsAgree(d);
     }
 };

@@ -1,7 +1,10 @@
 // The picture the rendering library draws without the editor is the canvas's own:
 // zervtag render shows a dialog exactly as the editor does.
+#include "ZPContentsWindow.h"
 #include "ZPDialogRenderer.h"
+#include "ZPLayoutView.h"
 #include "ZPTestFiles.h"
+#include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QImage>
@@ -20,7 +23,7 @@ private slots:
         QFETCH(QString, file);
         auto document = std::make_shared<ZPZervDialogEditorDocument>();
         QVERIFY(document->readFromData(ZPReadTestFile(file), nullptr));
-        const QImage picture = ZPDialogRenderer::render(*document);
+        const QImage picture = ZPDialogRenderer::render(document->model());
         QVERIFY(!picture.isNull());
         document->makeWindowControllers();
         const QImage canvas =

@@ -61,7 +61,7 @@ private:
     ZPContentsWindow* w = nullptr;
 
     ZPZervControl* control(int id) const {
-        for (const auto& c : d->controls())
+        for (const auto& c : d->model().controls())
             if (c->itemID() == id)
                 return c.get();
         return nullptr;
@@ -92,8 +92,8 @@ private slots:
         w->scrollCanvasBy(QPoint(-5000, -5000));
         QVERIFY(!isShown(w, control(3)->frame()));
         d->paste();
-        QCOMPARE(d->controls().size(), size_t(4));
-        QVERIFY(isShown(w, d->controls().back()->frame()));
+        QCOMPARE(d->model().controls().size(), size_t(4));
+        QVERIFY(isShown(w, d->model().controls().back()->frame()));
     }
 
     // Held past the window's edge, a drag scrolls the canvas and goes on under the

@@ -42,7 +42,7 @@ QByteArray bytesOf(const ZPZervDialogEditorDocument& d) {
 
 QString frames(const ZPZervDialogEditorDocument& d) {
     QStringList list;
-    for (const ZPZervControlRef& c : d.controls()) {
+    for (const ZPZervControlRef& c : d.model().controls()) {
         const ZPRect f = c->frame();
         list << QStringLiteral("%1 %2 %3 %4")
                     .arg(double(f.x))
@@ -57,7 +57,7 @@ QString frames(const ZPZervDialogEditorDocument& d) {
 void select(ZPZervDialogEditorDocument* d, const QList<int>& positions) {
     std::vector<ZPZervControl*> selection;
     for (int i : positions)
-        selection.push_back(d->controls()[size_t(i)].get());
+        selection.push_back(d->model().controls()[size_t(i)].get());
     d->editLayer()->setSelection(selection);
 }
 
@@ -151,8 +151,8 @@ private slots:
         QTEST(frames(*d), "after");
         QCOMPARE(d->undoStack()->count(), 1);
         QCOMPARE(d->undoStack()->undoText(), ZPArrangementName(arrangement));
-        QCOMPARE(d->layoutView()->nodeFrameForObject(d->controls()[0].get()).x,
-                 d->controls()[0]->frame().x);
+        QCOMPARE(d->layoutView()->nodeFrameForObject(d->model().controls()[0].get()).x,
+                 d->model().controls()[0]->frame().x);
         d->undoStack()->undo();
         QCOMPARE(bytesOf(*d), before);
         QVERIFY(!d->isDocumentEdited());
@@ -212,11 +212,11 @@ private slots:
                 .arg(double(f.width))
                 .arg(double(f.height));
         };
-        QTEST(frameOf(*d->controls().back()), "newFrame");
+        QTEST(frameOf(*d->model().controls().back()), "newFrame");
         select(d, {1});
         d->copy();
         d->paste();
-        QTEST(frameOf(*d->controls().back()), "pastedFrame");
+        QTEST(frameOf(*d->model().controls().back()), "pastedFrame");
     }
 
     void settingsAreRememberedAndReachTheCanvas() {
@@ -264,14 +264,14 @@ private slots:
         QCOMPARE(label(d, "zoomStatus"), QString("200%"));
         w->resize(w->size() + QSize(50, 40));
         w->resize(w->size() - QSize(150, 100));
-        QCOMPARE(d->dialog().bounds(), kDialog);
+        QCOMPARE(d->model().dialog().bounds(), kDialog);
         QVERIFY(!d->isDocumentEdited());
 
         d->zoomToActualSize();
         QCOMPARE(w->canvas()->size(), QSize(320, 240));
         QCOMPARE(w->contentSize(), QSize(320, 240));
         w->resize(w->size() + QSize(10, 0));
-        QCOMPARE(d->dialog().bounds(), (ZPBounds{0, 0, 240, 330}));
+        QCOMPARE(d->model().dialog().bounds(), (ZPBounds{0, 0, 240, 330}));
 
         d->zoomOut();
         QCOMPARE(d->zoom(), 0.75f);
@@ -375,7 +375,7 @@ private slots:
         list->selectionModel()->select(rows()->index(0, 0), QItemSelectionModel::ClearAndSelect |
                                                                 QItemSelectionModel::Rows);
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>({d->controls()[3].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[3].get()}));
         // Controls added while a search hides them are selected all the same.
         d->selectAll();
         d->duplicate();
@@ -390,11 +390,11 @@ private slots:
         select(d, {1});
         view->keyDown(ZPEvent::key(ZPTabKeyCode));
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>({d->controls()[2].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[2].get()}));
         view->keyDown(ZPEvent::key(ZPTabKeyCode, ZPShiftKeyMask));
         view->keyDown(ZPEvent::key(ZPTabKeyCode, ZPShiftKeyMask));
         QCOMPARE(d->editLayer()->selection(),
-                 std::vector<ZPZervControl*>({d->controls()[0].get()}));
+                 std::vector<ZPZervControl*>({d->model().controls()[0].get()}));
         QCOMPARE(d->controlList()->selectionModel()->selectedRows().size(), 1);
         view->keyDown(ZPEvent::key(ZPEscapeKeyCode));
         QVERIFY(d->editLayer()->selection().empty());

@@ -41,8 +41,9 @@ ZPObject* inspected() {
     return ZPInspector::defaultInspector()->inspectedObject().get();
 }
 
-ZPObject* asObject(ZPZervDialogDocument* d) {
-    return d;
+// The object the inspector shows for a whole document: its dialog model.
+ZPObject* asObject(ZPZervDialogEditorDocument* d) {
+    return &d->model();
 }
 
 } // namespace
@@ -67,7 +68,7 @@ private slots:
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         QVERIFY(d);
         QCOMPARE(d->layoutView()->registeredObjects().size(), size_t(4));
-        for (const auto& c : d->controls())
+        for (const auto& c : d->model().controls())
             QVERIFY(d->layoutView()->isObjectRegistered(c.get()));
         QCOMPARE(rowTexts(d->controlList()), QStringList({"Control ID: 1", "Control ID: 2",
                                                           "Control ID: 3", "Control ID: -1"}));
@@ -114,7 +115,7 @@ private slots:
         // has done anything in it.
         w->resize(w->size() + QSize(30, 20));
         QVERIFY(!w->acceptsUserResizes());
-        QCOMPARE(d->dialog().bounds(), bounds);
+        QCOMPARE(d->model().dialog().bounds(), bounds);
         QVERIFY(!d->isDocumentEdited());
         QCOMPARE(d->contentsWindow()->canvas()->size(), canvas);
     }
@@ -135,12 +136,12 @@ private slots:
         d->showWindows();
         ZPContentsWindow* w = d->contentsWindow();
         w->resize(w->size() + early);
-        QCOMPARE(d->dialog().bounds(), bounds);
+        QCOMPARE(d->model().dialog().bounds(), bounds);
         QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
         QTRY_VERIFY(w->acceptsUserResizes());
         w->resize(w->size() - w->contentSize() + QSize(320, 200));
         QCOMPARE(w->contentSize(), QSize(320, 200));
-        QCOMPARE(d->dialog().bounds(), (ZPBounds{100, 50, 300, 370}));
+        QCOMPARE(d->model().dialog().bounds(), (ZPBounds{100, 50, 300, 370}));
         QCOMPARE(w->canvas()->size(), QSize(320, 200));
         QVERIFY(d->isDocumentEdited());
     }
@@ -158,7 +159,7 @@ private slots:
         QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
         QTRY_VERIFY(w->acceptsUserResizes());
         w->resize(w->size() - QSize(100, 50));
-        QCOMPARE(d->dialog().bounds(), bounds);
+        QCOMPARE(d->model().dialog().bounds(), bounds);
         QVERIFY(!d->isDocumentEdited());
         QCOMPARE(w->canvas()->size(), QSize(4096, 4096));
     }
@@ -172,14 +173,14 @@ private slots:
         QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
         QTRY_VERIFY(w->acceptsUserResizes());
         w->resize(w->size() - w->contentSize() + QSize(1000, 100));
-        QCOMPARE(d->dialog().bounds(), nearTheEdge);
+        QCOMPARE(d->model().dialog().bounds(), nearTheEdge);
         QVERIFY(!d->isDocumentEdited());
         QCOMPARE(w->canvas()->size(), QSize(100, 100));
         QVERIFY(!w->statusBar()->currentMessage().isEmpty());
 
         auto* wide = openFile(ZPMakeDialogFile(ZPBounds{0, -32768, 100, 32767}, {}), "wide.zerv");
         wide->newControl();
-        QCOMPARE(wide->controls().size(), size_t(0));
+        QCOMPARE(wide->model().controls().size(), size_t(0));
         QVERIFY(!wide->isDocumentEdited());
         QCOMPARE(documents->errors.size(), 1);
     }
@@ -187,7 +188,7 @@ private slots:
     void canvasClicksSelectRowsAndRetargetTheInspector() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        const auto& c = d->controls();
+        const auto& c = d->model().controls();
 
         int listNotes = 0;
         connect(d->controlList()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -216,7 +217,7 @@ private slots:
     void listSelectionSelectsOnTheCanvas() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        const auto& c = d->controls();
+        const auto& c = d->model().controls();
         QItemSelectionModel* selection = d->controlList()->selectionModel();
         const auto row = [&](int r) { return d->controlList()->model()->index(r, 0); };
 
@@ -236,14 +237,15 @@ private slots:
     void deleteKeyRemovesTheSelectedControls() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        ZPZervControlRef first = d->controls()[0], third = d->controls()[2];
+        ZPZervControlRef first = d->model().controls()[0], third = d->model().controls()[2];
         click(view, centre(*first));
         click(view, centre(*third), ZPCommandKeyMask);
         view->keyDown(ZPEvent::key(ZPDeleteKeyCode));
 
-        QCOMPARE(d->controls().size(), size_t(2));
-        QCOMPARE(d->controlCount(), 2);
-        QVERIFY(!d->containsControl(first.get()) && !d->containsControl(third.get()));
+        QCOMPARE(d->model().controls().size(), size_t(2));
+        QCOMPARE(d->model().controlCount(), 2);
+        QVERIFY(!d->model().containsControl(first.get()) &&
+                !d->model().containsControl(third.get()));
         QCOMPARE(rowTexts(d->controlList()), QStringList({"Control ID: 2", "Control ID: -1"}));
         QVERIFY(d->isDocumentEdited());
 
@@ -257,10 +259,10 @@ private slots:
         auto* a = openFile(ZPMakeDialogFile(kDialog, fourControls()), "a.zerv");
         auto* b = openFile(ZPMakeDialogFile(kDialog, fourControls()), "b.zerv");
         QVERIFY(a && b && a != b);
-        click(a->layoutView(), centre(*a->controls()[0]));
+        click(a->layoutView(), centre(*a->model().controls()[0]));
         a->layoutView()->keyDown(ZPEvent::key(ZPDeleteKeyCode));
-        QCOMPARE(a->controlCount(), 3);
-        QCOMPARE(b->controlCount(), 4);
+        QCOMPARE(a->model().controlCount(), 3);
+        QCOMPARE(b->model().controlCount(), 4);
         QCOMPARE(b->controlList()->model()->rowCount(), 4);
         QVERIFY(!b->isDocumentEdited());
     }
@@ -279,8 +281,8 @@ private slots:
         QFETCH(ZPBounds, expected);
         auto* d = openFile(ZPMakeDialogFile(dialog, fourControls()));
         d->newControl();
-        QCOMPARE(d->controlCount(), 5);
-        const ZPZervControl& c = *d->controls().back();
+        QCOMPARE(d->model().controlCount(), 5);
+        const ZPZervControl& c = *d->model().controls().back();
         QCOMPARE(c.data().bounds(), expected);
         QCOMPARE(c.tag(), ZPControlTypeNew);
         QCOMPARE(int(c.itemID()), 512);
@@ -307,7 +309,7 @@ private slots:
         QFETCH(int, edit);
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        const ZPZervControlRef c = d->controls()[0]; // 50 x 30 at (10, 10)
+        const ZPZervControlRef c = d->model().controls()[0]; // 50 x 30 at (10, 10)
         click(view, centre(*c));
         QVERIFY(!d->isDocumentEdited());
         QSignalSpy marks(d, &ZPDocument::documentEditedChanged);
@@ -340,7 +342,7 @@ private slots:
             auto* field = inspector->dialogInspectionView()->findChild<QLineEdit*>("tag_name");
             field->setText("renamed");
             inspector->setTagName(field);
-            QCOMPARE(d->tagName().value_or(""), std::string("renamed"));
+            QCOMPARE(d->model().tagName().value_or(""), std::string("renamed"));
             break;
         }
         }
@@ -352,7 +354,7 @@ private slots:
     void inspectorAndCanvasAgreeOnAControl() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        const ZPZervControlRef c = d->controls()[0];
+        const ZPZervControlRef c = d->model().controls()[0];
         click(view, centre(*c));
         ZPInspector* inspector = ZPInspector::defaultInspector();
         QWidget* pane = inspector->controlInspectionView();
@@ -377,13 +379,13 @@ private slots:
 
     void inspectorLeavesDeletedControlsAndClosedDocuments() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
-        const ZPZervControlRef c = d->controls()[0];
+        const ZPZervControlRef c = d->model().controls()[0];
         click(d->layoutView(), centre(*c));
         QCOMPARE(inspected(), c.get());
         d->layoutView()->keyDown(ZPEvent::key(ZPDeleteKeyCode));
         QCOMPARE(inspected(), asObject(d));
 
-        click(d->layoutView(), centre(*d->controls()[0]));
+        click(d->layoutView(), centre(*d->model().controls()[0]));
         documents->answer = ZPDocumentController::SaveAnswer::DontSave;
         QVERIFY(documents->controller.closeDocument(d));
         QCOMPARE(inspected(), nullptr);
@@ -393,13 +395,13 @@ private slots:
     // user moves on without pressing Return, or saves at once.
     void typedTextIsCommittedWhenTheInspectorMovesOn() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()), "typed.zerv");
-        const ZPZervControlRef first = d->controls()[0];
+        const ZPZervControlRef first = d->model().controls()[0];
         click(d->layoutView(), centre(*first));
         ZPInspector* inspector = ZPInspector::defaultInspector();
         auto* field = inspector->controlInspectionView()->findChild<QLineEdit*>("stringField");
         field->setText("Typed");
         field->setModified(true); // as typing leaves it
-        click(d->layoutView(), centre(*d->controls()[1]));
+        click(d->layoutView(), centre(*d->model().controls()[1]));
         QCOMPARE(first->string(), std::string("Typed"));
         QVERIFY(d->isDocumentEdited());
         QCOMPARE(field->text(), QStringLiteral("Two"));
@@ -413,8 +415,8 @@ private slots:
 
     void dialogInfoFollowsTheControlCount() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
-        click(d->layoutView(), centre(*d->controls()[0]));
-        click(d->layoutView(), centre(*d->controls()[1]), ZPCommandKeyMask);
+        click(d->layoutView(), centre(*d->model().controls()[0]));
+        click(d->layoutView(), centre(*d->model().controls()[1]), ZPCommandKeyMask);
         QCOMPARE(inspected(), asObject(d));
         auto* info = ZPInspector::defaultInspector()->dialogInspectionView()->findChild<QLabel*>(
             "dialog_info");
@@ -429,7 +431,7 @@ private slots:
         const std::vector<ZPTestControl> edge = {
             {ZPControlTypeButton, 1, {10, 32700, 40, 32767}, "Edge"}};
         auto* d = openFile(ZPMakeDialogFile(kDialog, edge));
-        const ZPZervControlRef c = d->controls()[0];
+        const ZPZervControlRef c = d->model().controls()[0];
         d->layoutView()->selectObjectByExtendingSelection(c.get(), false);
         d->layoutView()->keyDown(ZPEvent::key(ZPRightArrowKeyCode));
         QCOMPARE(c->data().bounds(), (ZPBounds{10, 32700, 40, 32767}));
@@ -443,8 +445,8 @@ private slots:
     void fractionalPointerPositionsKeepCanvasAndFileInStep() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
         ZPLayoutView* view = d->layoutView();
-        const ZPZervControlRef c = d->controls()[0]; // (10, 10, 50, 30)
-        view->setUsesSmartGuides(false);             // the neighbours' edges are within reach
+        const ZPZervControlRef c = d->model().controls()[0]; // (10, 10, 50, 30)
+        view->setUsesSmartGuides(false); // the neighbours' edges are within reach
         click(view, centre(*c));
         const auto send = [view](QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
             ZPSendMouse(view, type, p, buttons);
@@ -464,19 +466,19 @@ private slots:
 
     void revertShowsTheFileAgain() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
-        const std::vector<ZPZervControlRef> before = d->controls();
+        const std::vector<ZPZervControlRef> before = d->model().controls();
         d->newControl();
         click(d->layoutView(), centre(*before[0]));
         documents->answer = ZPDocumentController::SaveAnswer::DontSave;
         QVERIFY(documents->controller.revertDocumentToSaved(d));
-        QCOMPARE(d->controls().size(), size_t(4));
+        QCOMPARE(d->model().controls().size(), size_t(4));
         QVERIFY(!d->isDocumentEdited());
         const std::vector<ZPObject*> registered = d->layoutView()->registeredObjects();
         QCOMPARE(registered.size(), size_t(4));
         for (const ZPZervControlRef& old : before)
             QVERIFY(!d->layoutView()->isObjectRegistered(old.get()));
         for (size_t i = 0; i < 4; ++i)
-            QCOMPARE(registered[i], static_cast<ZPObject*>(d->controls()[i].get()));
+            QCOMPARE(registered[i], static_cast<ZPObject*>(d->model().controls()[i].get()));
         QCOMPARE(d->controlList()->model()->rowCount(), 4);
         QCOMPARE(inspected(), asObject(d));
     }

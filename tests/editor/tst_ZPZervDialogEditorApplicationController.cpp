@@ -132,7 +132,7 @@ private slots:
         QVERIFY(!controller.selectAllAction()->isEnabled());
 
         controller.newControlAction()->trigger();
-        QCOMPARE(d->controlCount(), 1);
+        QCOMPARE(d->model().controlCount(), 1);
         QVERIFY(d->isDocumentEdited());
         QCOMPARE(controller.undoAction()->text(), QString("&Undo New Control"));
         QVERIFY(controller.deleteAction()->isEnabled());
@@ -142,13 +142,13 @@ private slots:
         ZPInspector::defaultInspector()->panel()->activateWindow();
         QTRY_VERIFY(ZPInspector::defaultInspector()->panel()->isActiveWindow());
         controller.deleteAction()->trigger(); // the new control is selected
-        QCOMPARE(d->controlCount(), 0);
+        QCOMPARE(d->model().controlCount(), 0);
         QCOMPARE(d->layoutView()->registeredObjects().size(), size_t(0));
         QCOMPARE(controller.undoAction()->text(), QString("&Undo Delete Control"));
         QCOMPARE(controller.redoAction()->text(), QString("&Redo"));
 
         controller.undoAction()->trigger();
-        QCOMPARE(d->controlCount(), 1);
+        QCOMPARE(d->model().controlCount(), 1);
         QCOMPARE(controller.redoAction()->text(), QString("&Redo Delete Control"));
         controller.undoAction()->trigger();
         QVERIFY(!d->isDocumentEdited());

@@ -1,15 +1,19 @@
 // A document controller whose dialogs answer as the test says, opening editor documents.
 #pragma once
 
+#include "ZPContentsWindow.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
+#include "ZPLayoutView.h"
 #include "ZPTestFiles.h"
+#include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 // Makes the document controller quiet and scriptable: errors are recorded, the save
 // question is answered with `answer`, and the others with the flags below. The questions

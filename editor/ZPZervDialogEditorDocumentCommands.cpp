@@ -1,15 +1,16 @@
-// The document's edit commands: new control, delete, the clipboard, select all, and the
-// edits that arrive from the canvas's notifications and the window's size.
+// The document's edit commands: new control, delete, the clipboard, select all.
 #include "ZPZervDialogEditorDocument.h"
 
+#include "ZPCanvasSettings.h"
 #include "ZPControlClipboard.h"
+#include "ZPDialogDocumentWindows.h"
 #include "ZPDocumentController.h"
-#include "ZPNotificationCenter.h"
+#include "ZPLayoutView.h"
+#include "ZPZervDialogDocument.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <memory>
@@ -78,18 +79,13 @@ bool ZPZervDialogEditorDocument::hasSelection() const {
     return !editLayer_->selection().empty();
 }
 
-void ZPZervDialogEditorDocument::showStatusMessage(const QString& message) const {
-    if (contentsWindow_)
-        contentsWindow_->statusBar()->showMessage(message, 10000);
-}
-
 void ZPZervDialogEditorDocument::newControl() {
-    const ZPRect dialogRect = dialogFrame();
+    const ZPRect dialogRect = model_->dialogFrame();
     const float w = dialogRect.width, h = dialogRect.height;
     auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
     control->setTag(ZPControlTypeNew);
     control->setItemID(512);
-    const ZPPoint at = snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
+    const ZPPoint at = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
     const ZPRect frame = ZPMakeRect(at.x, at.y, 40.0f, 30.0f);
     if (!ZPRectFitsBounds(frame)) {
         ZPDocumentController::sharedDocumentController().presentError(
@@ -102,38 +98,15 @@ void ZPZervDialogEditorDocument::newControl() {
     if (!editLayer_->appendControls({control}, tr("New Control"))) {
         ZPDocumentController::sharedDocumentController().presentError(
             tr("No control can be added to “%1”.").arg(displayName()),
-            tr("A dialog tag file holds at most %1 controls.").arg(kMaxControlCount));
+            tr("A dialog tag file holds at most %1 controls.").arg(ZPZervDialogDocument::kMaxControlCount));
     }
 }
 
 void ZPZervDialogEditorDocument::deleteSelection() {
-    if (layoutView_)
-        layoutView_->keyDown(ZPEvent::key(ZPDeleteKeyCode));
+    if (ZPLayoutView* canvas = layoutView())
+        canvas->keyDown(ZPEvent::key(ZPDeleteKeyCode));
     else
         editLayer_->removeControls(editLayer_->selection(), tr("Delete"));
-}
-
-void ZPZervDialogEditorDocument::respondToObjectDeleted(const ZPNotification& notification) {
-    canvasDelegate_->objectWasDeleted(notification.object);
-}
-
-void ZPZervDialogEditorDocument::dialogChangedSize() {
-    if (!contentsWindow_)
-        return;
-    const ZPRect d = dialogFrame();
-    const QSize content = contentsWindow_->contentSize();
-    const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
-    if (!ZPRectFitsBounds(frame)) {
-        // Stored, the far edge would wrap around to the other end: the window goes back.
-        contentsWindow_->setContentSize(shownSize(d.size()));
-        showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
-                             "would leave the range a dialog tag file can hold."));
-        return;
-    }
-    ZPDialogRecord record = dialog();
-    record.set_bounds(ZPBoundsFromRect(frame));
-    editLayer_->changeDialog(header(), record, tr("Resize Dialog"),
-                             ZPDialogEditLayer::Merge::WindowResize);
 }
 
 // --- Clipboard ---
@@ -168,9 +141,9 @@ void ZPZervDialogEditorDocument::paste() {
                                     ? data->data(QLatin1String(ZPControlsMimeType))
                                     : data->text().toUtf8();
     PasteCount& pasted = pasteCount();
-    if (pasted.contents != contents || pasted.document.lock().get() != self().get()) {
+    if (pasted.contents != contents || pasted.document.lock().get() != model_.get()) {
         pasted.contents = contents;
-        pasted.document = self();
+        pasted.document = model_;
         pasted.count = 0;
     }
     ++pasted.count;
@@ -194,16 +167,17 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
         showStatusMessage(why);
         return;
     }
-    if (int64_t(controlCount()) + int64_t(pasted.size()) > kMaxControlCount) {
+    if (int64_t(model_->controlCount()) + int64_t(pasted.size()) >
+        ZPZervDialogDocument::kMaxControlCount) {
         showStatusMessage(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
-                              .arg(kMaxControlCount));
+                              .arg(ZPZervDialogDocument::kMaxControlCount));
         return;
     }
     // The group moves as one: offset, then back inside the dialog where it fits.
     ZPRect box = pasted.front()->frame();
     for (const ZPZervControlRef& control : pasted)
         box = ZPUnionRect(box, control->frame());
-    const ZPRect dialogRect = dialogFrame();
+    const ZPRect dialogRect = model_->dialogFrame();
     float dx = offset, dy = offset;
     const auto fitOffset = [](float start, float size, float extent, float wanted) {
         float end = start + wanted + size;
@@ -215,10 +189,10 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     };
     dx = fitOffset(box.x, box.width, dialogRect.width, dx);
     dy = fitOffset(box.y, box.height, dialogRect.height, dy);
-    const ZPPoint origin = snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
+    const ZPPoint origin = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
     dx = origin.x - box.x;
     dy = origin.y - box.y;
-    ItemIDs ids(controls());
+    ItemIDs ids(model_->controls());
     for (const ZPZervControlRef& control : pasted) {
         const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);
         if (!ZPRectFitsBounds(moved)) {
@@ -230,12 +204,12 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
         control->setItemID(ids.claim(control->itemID()));
     }
     // Pasted where the dialog may be scrolled away from: the canvas goes to them.
-    if (editLayer_->appendControls(pasted, name) && layoutView_) {
+    if (editLayer_->appendControls(pasted, name) && windows_) {
         std::vector<ZPObject*> shown;
         shown.reserve(pasted.size());
         for (const ZPZervControlRef& control : pasted)
             shown.push_back(control.get());
-        layoutView_->revealObjects(shown);
+        windows_->revealObjects(shown);
     }
 }
 
