@@ -1,6 +1,7 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include "ZPContentsWindow.h"
+#include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
 #include "ZPKeyboardShortcuts.h"
@@ -43,8 +44,10 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
     });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
             &ZPZervDialogEditorApplicationController::updateEditActions);
-    connect(qApp, &QApplication::focusWindowChanged, this,
-            &ZPZervDialogEditorApplicationController::updateActions);
+    connect(qApp, &QApplication::focusWindowChanged, this, [this] {
+        followActiveDocument();
+        updateActions();
+    });
     ZPInspector::defaultInspector()->setPanelMenuBar(makeMenuBar(nullptr));
     updateActions();
 }
@@ -74,6 +77,15 @@ void ZPZervDialogEditorApplicationController::showInspector() {
 ZPDocument* ZPZervDialogEditorApplicationController::activeDocument() const {
     return ZPDocumentController::sharedDocumentController().documentForWindow(
         QApplication::activeWindow());
+}
+
+void ZPZervDialogEditorApplicationController::followActiveDocument() {
+    // The document whose window the user turned to is the one being worked in: the
+    // inspector shows its selection.
+    auto* active = dynamic_cast<ZPZervDialogEditorDocument*>(activeDocument());
+    ZPCurrentDocument& current = ZPCurrentDocument::shared();
+    if (active && current.editLayer() != active->editLayer())
+        current.makeCurrent(active->editLayer());
 }
 
 ZPDocument* ZPZervDialogEditorApplicationController::currentDocument() const {

@@ -86,6 +86,8 @@ private:
     ZPDocument* currentDocument() const;
     // The document of the active window only.
     ZPDocument* activeDocument() const;
+    // Makes the active window's document the current one (ZPCurrentDocument).
+    void followActiveDocument();
 
     QAction* open_ = nullptr;
     QAction* close_ = nullptr;

@@ -15,6 +15,9 @@ void ZPInspector::followCurrentDocument() {
         if (inspectedObject_ && editLayer_ == layer)
             setInspectedObject(nullptr, nullptr);
     });
+    // A document may have become current before the inspector was first asked for.
+    if (current.editLayer())
+        inspectSelectionOf(current.editLayer());
 }
 
 void ZPInspector::inspectSelectionOf(ZPDialogEditLayer* layer) {

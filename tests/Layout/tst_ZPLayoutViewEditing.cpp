@@ -93,6 +93,7 @@ private slots:
     void clickSelectsTheTopmostObject();
     void clickFindsAnObjectWhateverWasClickedBefore();
     void selectionNotificationsWrapTheChange();
+    void aDelegateThatKeepsTheSelectionDecidesIt();
     void boxDragSelectsWhatItMeets();
     void moveStepsUseTheDelegatesCurrentFrame();
     void refusedMoveLeavesOnlyThatObject();
@@ -608,6 +609,44 @@ void tst_ZPLayoutViewEditing::selectionNotificationsWrapTheChange() {
     recorder.selectionSeen.clear();
     runEvents(canvas.view, "up 50 30; cmddown 320 120");
     QCOMPARE(recorder.selectionSeen, QStringList({"A", "A C"}));
+}
+
+void tst_ZPLayoutViewEditing::aDelegateThatKeepsTheSelectionDecidesIt() {
+    EditingCanvas canvas;
+    canvas.delegate.selectionView = &canvas.view;
+    canvas.delegate.unselectable = {canvas["C"]};
+    const auto asked = [&] {
+        QStringList list;
+        for (const QString& entry : canvas.delegate.log)
+            if (entry.startsWith("select"))
+                list << entry;
+        canvas.delegate.log.clear();
+        return list;
+    };
+
+    // A click asks; the notifications still wrap the change.
+    NotificationRecorder recorder(canvas);
+    runEvents(canvas.view, "down 50 30; up 50 30");
+    QCOMPARE(asked(), QStringList({"select A"}));
+    QCOMPARE(canvas.selection(), QString("A"));
+    QCOMPARE(recorder.notes, QStringList({"will", "did"}));
+
+    // What the delegate does not keep stays out, whichever way it was asked for.
+    runEvents(canvas.view, "cmddown 320 120; up 320 120");
+    QCOMPARE(asked(), QStringList({"select A C"}));
+    QCOMPARE(canvas.selection(), QString("A"));
+    canvas.view.selectObjectByExtendingSelection(canvas["B"], true);
+    canvas.view.deselectObject(canvas["A"]);
+    QCOMPARE(asked(), QStringList({"select A B", "select B"}));
+    QCOMPARE(canvas.selection(), QString("B"));
+    runEvents(canvas.view, "cmddown 5 5; drag 399 299 394 294; up 399 299");
+    QCOMPARE(asked(), QStringList({"select A B C"}));
+    QCOMPARE(canvas.selection(), QString("A B"));
+    canvas.view.setSelectedObjects({canvas["C"], canvas["A"]});
+    QCOMPARE(canvas.selection(), QString("A"));
+    canvas.view.deselectAllObjects();
+    QCOMPARE(canvas.selection(), QString());
+    QCOMPARE(asked(), QStringList({"select C A", "select "}));
 }
 
 void tst_ZPLayoutViewEditing::boxDragSelectsWhatItMeets() {

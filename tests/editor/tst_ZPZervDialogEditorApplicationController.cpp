@@ -116,6 +116,30 @@ private slots:
         QCOMPARE(d->contentsWindow()->contentSize(), QSize(100, 100));
     }
 
+    // Turning to a document's window makes it the one worked in: the inspector shows its
+    // selection.
+    void activatingADocumentWindowShowsItsSelection() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        const QByteArray file = ZPMakeDialogFile(
+            ZPBounds{0, 0, 100, 100}, {{ZPControlTypeButton, 1, ZPBounds{10, 10, 20, 20}, "OK"}});
+        auto* a = documents.open(ZPWriteTestFile(dir, "a.zerv", file));
+        auto* b = documents.open(ZPWriteTestFile(dir, "b.zerv", file));
+        a->showWindows();
+        b->showWindows();
+        a->selectAll();
+        b->selectAll();
+        const ZPObject* inB = b->model().controls()[0].get();
+        QTRY_COMPARE(ZPInspector::defaultInspector()->inspectedObject().get(), inB);
+
+        a->contentsWindow()->activateWindow();
+        QTRY_VERIFY(a->contentsWindow()->isActiveWindow());
+        QTRY_COMPARE(ZPInspector::defaultInspector()->inspectedObject().get(),
+                     a->model().controls()[0].get());
+        b->heirarchyWindow()->activateWindow();
+        QTRY_COMPARE(ZPInspector::defaultInspector()->inspectedObject().get(), inB);
+    }
+
     void editCommandsActOnTheCurrentDocument() {
         ZPZervDialogEditorApplicationController controller;
         ZPScriptedDocumentController documents;

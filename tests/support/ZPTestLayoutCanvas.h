@@ -101,6 +101,22 @@ public:
         log << QStringLiteral("shouldDelete ") + name(object);
         return refused.count(object) == 0;
     }
+    // When set, this delegate keeps the selection of `selectionView`: it logs each
+    // selection asked for and answers with it, less the `unselectable` objects.
+    ZPLayoutView* selectionView = nullptr;
+    std::set<const ZPObject*> unselectable;
+    bool respondsToSelectObjects() const override { return selectionView != nullptr; }
+    void selectObjects(const std::vector<ZPObject*>& objects) override {
+        QStringList asked;
+        std::vector<ZPObject*> kept;
+        for (ZPObject* object : objects) {
+            asked << name(object);
+            if (unselectable.count(object) == 0)
+                kept.push_back(object);
+        }
+        log << QStringLiteral("select ") + asked.join(QLatin1Char(' '));
+        selectionView->followSelection(kept);
+    }
 };
 
 class RecordingView : public ZPLayoutView {

@@ -48,7 +48,7 @@ ZPObject* asObject(ZPZervDialogEditorDocument* d) {
 
 } // namespace
 
-class tst_ZPZervDialogDocumentWindows : public QObject {
+class tst_ZPDialogDocumentWindows : public QObject {
     Q_OBJECT
 
 private:
@@ -212,6 +212,35 @@ private slots:
         QCOMPARE(inspected(), asObject(d));
         QVERIFY(listNotes > 0); // the list did change, without echoing back to the canvas
         QCOMPARE(view->numberOfSelectedObjects(), 0);
+    }
+
+    // The inspector shows the document worked in last: the one whose selection changed.
+    // Changes in another document leave it where it is.
+    void theInspectorFollowsTheDocumentWorkedIn() {
+        auto* a = openFile(ZPMakeDialogFile(kDialog, fourControls()), "a.zerv");
+        auto* b = openFile(ZPMakeDialogFile(kDialog, fourControls()), "b.zerv");
+        const auto& ca = a->model().controls();
+        const auto& cb = b->model().controls();
+        click(a->layoutView(), centre(*ca[0]));
+        QCOMPARE(inspected(), ca[0].get());
+        QCOMPARE(ZPInspector::defaultInspector()->editLayer(), a->editLayer());
+
+        b->editLayer()->setSelection({cb[1].get(), cb[2].get()});
+        QCOMPARE(inspected(), asObject(b));
+        QCOMPARE(ZPInspector::defaultInspector()->editLayer(), b->editLayer());
+        QVERIFY(b->layoutView()->isObjectSelected(cb[2].get())); // the canvas follows too
+
+        // An edit in A, not worked in now, leaves the inspector on B.
+        ZPControlRecord record = ca[3]->data();
+        record.set_item_id(77);
+        QVERIFY(a->editLayer()->changeControls({{ca[3], record, ca[3]->string()}}, "Edit"));
+        QCOMPARE(inspected(), asObject(b));
+
+        // The canvas's own selection operations go through the layer.
+        b->layoutView()->selectObjectByExtendingSelection(cb[3].get(), false);
+        QCOMPARE(b->editLayer()->selection(), std::vector<ZPZervControl*>({cb[3].get()}));
+        QCOMPARE(selectedRows(b->controlList()), QList<int>({3}));
+        QCOMPARE(inspected(), cb[3].get());
     }
 
     void listSelectionSelectsOnTheCanvas() {
@@ -484,5 +513,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ZPZervDialogDocumentWindows)
-#include "tst_ZPZervDialogDocumentWindows.moc"
+QTEST_MAIN(tst_ZPDialogDocumentWindows)
+#include "tst_ZPDialogDocumentWindows.moc"
