@@ -56,7 +56,7 @@ ZPDialogDocumentWindows::ZPDialogDocumentWindows(ZPDialogEditLayer& layer,
     makeHeirarchyWindow();
     makeContentsWindow();
     const ZPZervDialogDocument& model = layer_.model();
-    contentsWindow_->setContentSize(shownSize(model.dialogFrame().size()));
+    contentsWindowSetContentSize(model.dialogFrame().size());
     placeWindows();
     // The canvas follows the layer from here on (its size, its objects, its selection).
     canvasDelegate_.setLayoutView(layoutView_);
@@ -203,7 +203,7 @@ void ZPDialogDocumentWindows::dialogChangedSize() {
     const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
     if (!ZPRectFitsBounds(frame)) {
         // Stored, the far edge would wrap around to the other end: the window goes back.
-        contentsWindow_->setContentSize(shownSize(d.size()));
+        contentsWindowSetContentSize(d.size());
         showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
                              "would leave the range a dialog tag file can hold."));
         return;
