@@ -49,7 +49,8 @@ bool ZPZervDialogEditorDocument::arrange(ZPArrangement arrangement) {
     frames.reserve(selection.size());
     for (const ZPZervControl* control : selection)
         frames.push_back(control->frame());
-    const std::vector<ZPRect> arranged = ZPArrangeFrames(arrangement, frames, model_->dialogFrame().size());
+    const std::vector<ZPRect> arranged =
+        ZPArrangeFrames(arrangement, frames, model_->dialogFrame().size());
     std::vector<ZPControlChange> changes;
     changes.reserve(selection.size());
     for (size_t i = 0; i < selection.size(); ++i) {

@@ -85,7 +85,8 @@ void ZPZervDialogEditorDocument::newControl() {
     auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
     control->setTag(ZPControlTypeNew);
     control->setItemID(512);
-    const ZPPoint at = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
+    const ZPPoint at =
+        ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
     const ZPRect frame = ZPMakeRect(at.x, at.y, 40.0f, 30.0f);
     if (!ZPRectFitsBounds(frame)) {
         ZPDocumentController::sharedDocumentController().presentError(
@@ -98,7 +99,8 @@ void ZPZervDialogEditorDocument::newControl() {
     if (!editLayer_->appendControls({control}, tr("New Control"))) {
         ZPDocumentController::sharedDocumentController().presentError(
             tr("No control can be added to “%1”.").arg(displayName()),
-            tr("A dialog tag file holds at most %1 controls.").arg(ZPZervDialogDocument::kMaxControlCount));
+            tr("A dialog tag file holds at most %1 controls.")
+                .arg(ZPZervDialogDocument::kMaxControlCount));
     }
 }
 
@@ -189,7 +191,8 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     };
     dx = fitOffset(box.x, box.width, dialogRect.width, dx);
     dy = fitOffset(box.y, box.height, dialogRect.height, dy);
-    const ZPPoint origin = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
+    const ZPPoint origin =
+        ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
     dx = origin.x - box.x;
     dy = origin.y - box.y;
     ItemIDs ids(model_->controls());
