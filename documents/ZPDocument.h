@@ -61,8 +61,9 @@ public:
     const std::vector<std::unique_ptr<ZPWindowController>>& windowControllers() const {
         return windowControllers_;
     }
-    // Shows every window and brings them to the front, the first one last (on top).
-    void showWindows();
+    // Shows every window and brings them to the front, the first one last (on top). A
+    // document whose windows live in another window shows them there instead.
+    virtual void showWindows();
     // Closes the windows without asking anything; the document controller asks first.
     virtual void close();
 

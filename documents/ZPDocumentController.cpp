@@ -90,6 +90,10 @@ void ZPDocumentController::noteFocusWindow() {
         lastCurrent_ = d;
 }
 
+void ZPDocumentController::setCurrentDocument(ZPDocument* document) {
+    lastCurrent_ = document;
+}
+
 ZPDocument* ZPDocumentController::currentDocument() const {
     if (ZPDocument* d = documentForWindow(QApplication::activeWindow()))
         return d;

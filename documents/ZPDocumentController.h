@@ -38,6 +38,9 @@ public:
     ZPDocument* documentForWindow(const QWidget* window) const;
     // The document whose window is active, else the one whose window was active last.
     ZPDocument* currentDocument() const;
+    // Makes `document` the one currentDocument() answers while no document's own window is
+    // active (a window that shows several documents says which one the user turned to).
+    void setCurrentDocument(ZPDocument* document);
 
     // Opens a file, or brings its windows forward when it is open already. Answers
     // null when it cannot be read, with the reason in `error`; nothing is shown.

@@ -114,9 +114,13 @@ void ZPZervDialogEditorApplicationController::updateViewActions() {
 
 void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
     QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
     view->addActions({showGrid_, gridStep_, snapToGrid_, smartGuides_});
     view->addSeparator();
     view->addActions({zoomIn_, zoomOut_, actualSize_, zoomToFit_});
+    view->addSeparator();
+    QMenu* layout = view->addMenu(tr("Window &Layout"));
+    layout->addActions({separateWindows_, singleWindow_});
     connect(view, &QMenu::aboutToShow, this,
             &ZPZervDialogEditorApplicationController::updateActions);
 

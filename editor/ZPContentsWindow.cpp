@@ -178,10 +178,31 @@ void ZPContentsWindow::setContentSize(ZPSize size) {
         applyingContentSize_ = false;
         return;
     }
+    // Embedded, the window is the size of the place it is shown in.
+    if (embedded_) {
+        applyingContentSize_ = false;
+        return;
+    }
     // Never larger than the screen: a larger dialog is scrolled in the window.
     const QSize window(wanted.width(), wanted.height() + chromeHeight(wanted.width()));
     resize(window.boundedTo(largestSize()));
     applyingContentSize_ = false;
+}
+
+void ZPContentsWindow::setEmbedded(bool embedded) {
+    if (embedded == embedded_)
+        return;
+    embedded_ = embedded;
+    if (QWidget* bar = menuWidget())
+        bar->setVisible(!embedded);
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        bar->setVisible(!embedded);
+    if (!embedded) {
+        // A window of its own again: the dialog's size, at 100 %; what a window manager
+        // does to it while it is shown anew is not the user's resize.
+        settled_ = hadUserInput_ = settleScheduled_ = false;
+        setContentSize(ZPMakeSize(float(content_.width()), float(content_.height())));
+    }
 }
 
 bool ZPContentsWindow::showsWholeCanvas(const QSize& windowSize) const {
@@ -205,7 +226,8 @@ void ZPContentsWindow::showEvent(QShowEvent* event) {
 void ZPContentsWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // A zoomed canvas is not the dialog's size: the window only shows more or less of it.
-    if (applyingContentSize_ || !acceptsUserResizes() || !isVisible() || zoom_ != 1.0f)
+    // Nor is an embedded window's, which is the size of its tab.
+    if (embedded_ || applyingContentSize_ || !acceptsUserResizes() || !isVisible() || zoom_ != 1.0f)
         return;
     const QSize content = contentSize();
     if (canvas_ && canvas_->size() == content)

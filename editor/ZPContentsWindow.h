@@ -49,6 +49,12 @@ public:
     // it goes.
     void scrollCanvasBy(QPoint pixels);
 
+    // Embedded in another window (a tab of the single window): the window's size is the
+    // tab's and never the dialog's, and its menu bar and tool bars are hidden (the host
+    // window has its own). Out again, it is a window of its own sized to the dialog.
+    void setEmbedded(bool embedded);
+    bool isEmbedded() const { return embedded_; }
+
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a
     // window manager may still fit a newly shown window to its rules. Even then, only a
@@ -89,4 +95,5 @@ private:
     bool settled_ = false;
     bool hadUserInput_ = false;
     bool settleScheduled_ = false;
+    bool embedded_ = false;
 };

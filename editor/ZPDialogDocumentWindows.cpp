@@ -7,6 +7,7 @@
 #include "ZPCurrentDocument.h"
 #include "ZPDialogCanvasDelegate.h"
 #include "ZPDialogEditLayer.h"
+#include "ZPDialogSizeGrip.h"
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"
 #include "ZPWindowMenus.h"
@@ -92,6 +93,11 @@ void ZPDialogDocumentWindows::makeContentsWindow() {
     contentsWindow_ = contents;
     ZPInstallWindowMenu(contents);
     canvasStatus_ = new ZPCanvasStatus(canvas, &layer_, contents->statusBar());
+    sizeGrip_ = new ZPDialogSizeGrip(canvas);
+    sizeGrip_->hide();
+    connect(
+        sizeGrip_, &ZPDialogSizeGrip::resizeRequested, this,
+        [this](QSize units, uint64_t drag) { resizeDialog(units, ZPEditMerge::Gesture, drag); });
     applyCanvasSettings();
     connect(&ZPCanvasSettings::shared(), &ZPCanvasSettings::changed, this,
             &ZPDialogDocumentWindows::applyCanvasSettings);
@@ -197,21 +203,50 @@ void ZPDialogDocumentWindows::showDialogSize() {
 void ZPDialogDocumentWindows::dialogChangedSize() {
     if (!contentsWindow_)
         return;
+    // Stored, an edge past the range would wrap around to the other end: the window
+    // goes back.
+    if (!resizeDialog(contentsWindow_->contentSize(), ZPEditMerge::WindowResize, 0))
+        contentsWindowSetContentSize(layer_.model().dialogFrame().size());
+}
+
+bool ZPDialogDocumentWindows::resizeDialog(QSize size, ZPEditMerge merge, uint64_t key) {
     const ZPZervDialogDocument& model = layer_.model();
     const ZPRect d = model.dialogFrame();
-    const QSize content = contentsWindow_->contentSize();
-    const ZPRect frame = ZPMakeRect(d.x, d.y, float(content.width()), float(content.height()));
+    const ZPRect frame = ZPMakeRect(d.x, d.y, float(size.width()), float(size.height()));
     if (!ZPRectFitsBounds(frame)) {
-        // Stored, the far edge would wrap around to the other end: the window goes back.
-        contentsWindowSetContentSize(d.size());
         showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
                              "would leave the range a dialog tag file can hold."));
-        return;
+        return false;
     }
     ZPDialogRecord record = model.dialog();
     record.set_bounds(ZPBoundsFromRect(frame));
-    layer_.changeDialog(model.header(), record, tr("Resize Dialog"),
-                        ZPDialogEditLayer::Merge::WindowResize);
+    layer_.changeDialog(model.header(), record, tr("Resize Dialog"), merge, key);
+    return true;
+}
+
+void ZPDialogDocumentWindows::setEmbedded(bool embedded) {
+    if (contentsWindow_) {
+        if (embedded && !contentsWindow_->isEmbedded())
+            standingPosition_ = contentsWindow_->pos();
+        contentsWindow_->setEmbedded(embedded);
+        if (!embedded)
+            contentsWindow_->move(standingPosition_);
+    }
+    if (sizeGrip_)
+        sizeGrip_->setVisible(embedded);
+}
+
+QWidget* ZPDialogDocumentWindows::takeListPane() {
+    auto* heirarchy = qobject_cast<QMainWindow*>(heirarchyWindow_.data());
+    return heirarchy ? heirarchy->takeCentralWidget() : nullptr;
+}
+
+void ZPDialogDocumentWindows::restoreListPane(QWidget* pane) {
+    auto* heirarchy = qobject_cast<QMainWindow*>(heirarchyWindow_.data());
+    if (heirarchy && pane && heirarchy->centralWidget() == nullptr) {
+        heirarchy->setCentralWidget(pane);
+        pane->show();
+    }
 }
 
 void ZPDialogDocumentWindows::showStatusMessage(const QString& message) const {
@@ -254,6 +289,8 @@ void ZPDialogDocumentWindows::setZoom(float zoom, std::optional<QPointF> anchor)
         return;
     layoutView_->setZoom(zoom);
     contentsWindow_->setZoom(layoutView_->zoom(), anchor);
+    if (sizeGrip_)
+        sizeGrip_->setZoom(layoutView_->zoom());
 }
 
 void ZPDialogDocumentWindows::zoomToFit() {

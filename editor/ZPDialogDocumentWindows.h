@@ -4,11 +4,14 @@
 // document's window controllers own the windows once made; this object holds them weakly.
 #pragma once
 
+#include "ZPDialogEditTarget.h"
 #include "ZPGeometry.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -22,6 +25,7 @@ class ZPControlListModel;
 class ZPControlListPane;
 class ZPDialogCanvasDelegate;
 class ZPDialogEditLayer;
+class ZPDialogSizeGrip;
 class ZPLayoutView;
 class ZPObject;
 struct ZPNotification;
@@ -42,6 +46,15 @@ public:
     QTreeView* controlList() const;
     ZPControlListModel* listModel() const;
     ZPLayoutView* layoutView() const;
+
+    // Whether the windows are shown inside another window (the single window): the
+    // contents window is then a page whose size is not the dialog's, and a grip on the
+    // canvas resizes the dialog instead.
+    void setEmbedded(bool embedded);
+    // The hierarchy window's content (search field and list), taken out to be shown
+    // elsewhere, and put back.
+    QWidget* takeListPane();
+    void restoreListPane(QWidget* pane);
 
     // Says `message` in the contents window's status line.
     void showStatusMessage(const QString& message) const;
@@ -67,6 +80,9 @@ public:
     void contentsWindowSetContentSize(ZPSize size);
 
 private:
+    // Makes the dialog `size` units large as one step (`merge` and `key` say which
+    // steps join it); refuses a size whose edges the file cannot hold, with a message.
+    bool resizeDialog(QSize size, ZPEditMerge merge, uint64_t key);
     void makeHeirarchyWindow();
     void makeContentsWindow();
     void placeWindows();
@@ -88,4 +104,7 @@ private:
     QPointer<ZPLayoutView> layoutView_;
     QPointer<ZPControlListPane> listPane_;
     ZPCanvasStatus* canvasStatus_ = nullptr;
+    QPointer<ZPDialogSizeGrip> sizeGrip_;
+    // Where the contents window stood before it was embedded, to stand there again.
+    QPoint standingPosition_;
 };

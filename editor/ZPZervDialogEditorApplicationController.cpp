@@ -8,6 +8,7 @@
 #include "ZPRecentMenuTitles.h"
 #include "ZPWindowListMenu.h"
 #include "ZPWindowMenus.h"
+#include "ZPWorkspace.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
         updateActions();
     });
     ZPInspector::defaultInspector()->setPanelMenuBar(makeMenuBar(nullptr));
+    makeWorkspace();
     updateActions();
 }
 
@@ -61,6 +63,8 @@ void ZPZervDialogEditorApplicationController::applicationDidFinishLaunching() {
 }
 
 void ZPZervDialogEditorApplicationController::showInspector() {
+    if (workspace_ && workspace_->showInspector())
+        return;
     QWidget* panel = ZPInspector::defaultInspector()->panel();
     if (!inspectorPlaced_) {
         // First showing: the top right of the screen, clear of the document windows.
@@ -114,6 +118,7 @@ void ZPZervDialogEditorApplicationController::makeActions() {
     quit_->setMenuRole(QAction::QuitRole);
     makeEditActions();
     makeViewActions();
+    makeWindowLayoutActions();
     showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I),
                           [this] { showInspector(); });
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });

@@ -18,6 +18,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class ZPDocument;
+class ZPWorkspace;
 class ZPZervDialogEditorDocument;
 
 class ZPZervDialogEditorApplicationController : public QObject {
@@ -61,6 +62,12 @@ public:
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* actualSizeAction() const { return actualSize_; }
     QAction* zoomToFitAction() const { return zoomToFit_; }
+    // View ▸ Window Layout: Separate Windows, Single Window.
+    QAction* separateWindowsAction() const { return separateWindows_; }
+    QAction* singleWindowAction() const { return singleWindow_; }
+
+    // Where the documents' windows live.
+    ZPWorkspace* workspace() const { return workspace_; }
 
     // Closes every document, asking about unsaved changes, then ends the application.
     void quit();
@@ -72,6 +79,9 @@ private:
     QAction* makeDocumentAction(const QString& text, const QList<QKeySequence>& shortcuts,
                                 void (ZPZervDialogEditorDocument::*command)());
     void makeViewActions();
+    // The Window Layout actions, and the workspace they switch.
+    void makeWindowLayoutActions();
+    void makeWorkspace();
     void updateActions();
     void updateEditActions();
     void updateViewActions();
@@ -114,6 +124,9 @@ private:
     QAction* zoomOut_ = nullptr;
     QAction* actualSize_ = nullptr;
     QAction* zoomToFit_ = nullptr;
+    QAction* separateWindows_ = nullptr;
+    QAction* singleWindow_ = nullptr;
+    ZPWorkspace* workspace_ = nullptr;
     std::map<int, QAction*> arrange_;
     bool inspectorPlaced_ = false;
 };

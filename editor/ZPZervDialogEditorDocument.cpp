@@ -4,6 +4,7 @@
 #include "ZPCurrentDocument.h"
 #include "ZPDialogCanvasDelegate.h"
 #include "ZPDialogDocumentWindows.h"
+#include "ZPDocumentWindowHost.h"
 #include "ZPWindowController.h"
 #include "ZPZervDialogDocument.h"
 
@@ -72,6 +73,14 @@ void ZPZervDialogEditorDocument::makeWindowControllers() {
     addWindowController(std::make_unique<ZPWindowController>(windows_->contentsWindow()));
     addWindowController(
         std::make_unique<ZPWindowController>(windows_->heirarchyWindow(), tr(" — Controls")));
+    if (ZPDocumentWindowHost* host = ZPDocumentWindowHost::current())
+        host->adopt(this);
+}
+
+void ZPZervDialogEditorDocument::showWindows() {
+    ZPDocumentWindowHost* host = ZPDocumentWindowHost::current();
+    if (!(host && host->showDocument(this)))
+        ZPDocument::showWindows();
 }
 
 void ZPZervDialogEditorDocument::close() {

@@ -46,6 +46,8 @@ public:
     // "zrv2" for a 'zrv2' file, else "zerv".
     QString fileExtension() const override;
     void makeWindowControllers() override;
+    // Where the windows live: their own, or the current window host's.
+    void showWindows() override;
     void close() override;
 
     // The windows, once made (null before and after).

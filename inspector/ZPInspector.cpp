@@ -68,6 +68,12 @@ void ZPInspector::setPanelMenuBar(QMenuBar* menuBar) {
     panelUi_->panelLayout->activate();
 }
 
+void ZPInspector::setPanelMenuBarShown(bool shown) {
+    loadPanel();
+    if (QWidget* bar = panelUi_->panelLayout->menuBar())
+        bar->setVisible(shown);
+}
+
 void ZPInspector::fitMenuBar(QWidget* view) const {
     if (view != nullptr && view->minimumWidth() < menuBarWidth_)
         view->setMinimumWidth(menuBarWidth_);

@@ -75,6 +75,9 @@ public:
     QWidget* panel();
     // Installs a menu bar above the panel's content (the panel's layout owns it).
     void setPanelMenuBar(QMenuBar* menuBar);
+    // Shows or hides that menu bar: a panel docked in a window with a menu bar of its own
+    // needs none.
+    void setPanelMenuBarShown(bool shown);
 
     // The three content views: the no-selection view exists with the panel, the control
     // and dialog views only once a control or a document has been inspected.
