@@ -9,10 +9,14 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,24 @@ std::vector<ZPZervDialogEditorDocument*> openDocuments() {
             open.push_back(document);
     }
     return open;
+}
+
+// Sizes and moves `window` into the free area of its screen: a size remembered at another
+// scale factor or on a larger screen would leave part of it out of reach.
+void keepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame is not known before the window is shown: room for a title bar and borders.
+    const QSize frame(16, 48);
+    const QRect area = screen->availableGeometry();
+    window->resize(window->size().boundedTo(area.size() - frame));
+    QPoint at = window->pos();
+    at.setX(std::clamp(at.x(), area.left(),
+                       std::max(area.left(), area.right() - window->width() - frame.width())));
+    at.setY(std::clamp(at.y(), area.top(),
+                       std::max(area.top(), area.bottom() - window->height() - frame.height())));
+    window->move(at);
 }
 
 } // namespace
@@ -65,6 +87,7 @@ void ZPWorkspace::makeWindow() {
     const QSettings settings;
     window_->restoreGeometry(settings.value(kSingleGeometryKey).toByteArray());
     window_->restoreState(settings.value(kSingleStateKey).toByteArray());
+    keepOnScreen(window_);
 
     ZPInspector& inspector = *ZPInspector::defaultInspector();
     inspector.setPanelMenuBarShown(false);

@@ -11,7 +11,6 @@
 
 ZPWorkspaceWindow::ZPWorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("workspaceWindow"));
-    setWindowTitle(tr("Zerv Dialog Editor"));
     centre_ = new QStackedWidget(this);
     placeholder_ = new QLabel(tr("Open a dialog tag file with File ▸ Open."), centre_);
     placeholder_->setAlignment(Qt::AlignCenter);
@@ -37,6 +36,7 @@ ZPWorkspaceWindow::ZPWorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         showCurrentList();
+        updateWindowTitle();
         emit currentPageChanged(currentPage());
     });
     connect(tabs_, &QTabWidget::tabCloseRequested, this,
@@ -166,6 +166,15 @@ void ZPWorkspaceWindow::updateTabText(QWidget* page) {
                   page->isWindowModified() ? QStringLiteral(" *") : QString());
     tabs_->setTabText(index, title);
     tabs_->setTabToolTip(index, title);
+    if (page == currentPage())
+        updateWindowTitle();
+}
+
+void ZPWorkspaceWindow::updateWindowTitle() {
+    // The current document's name and mark, as its own window would show them.
+    const QWidget* page = currentPage();
+    setWindowTitle(page ? page->windowTitle() : QString());
+    setWindowModified(page && page->isWindowModified());
 }
 
 void ZPWorkspaceWindow::closeEvent(QCloseEvent* event) {

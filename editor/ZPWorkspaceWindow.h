@@ -54,6 +54,7 @@ private:
     void showCurrentList();
     // The tab's text: the page's title, with the unsaved-changes mark as " *".
     void updateTabText(QWidget* page);
+    void updateWindowTitle();
 
     QStackedWidget* centre_ = nullptr;
     QLabel* placeholder_ = nullptr;
