@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -192,6 +193,56 @@ bool ZPDialogEditLayer::removeControls(const std::vector<ZPZervControl*>& contro
     return true;
 }
 
+bool ZPDialogEditLayer::reorderControls(const std::vector<ZPZervControl*>& order,
+                                        const QString& name) {
+    const auto& list = model_.controls();
+    if (order.size() != list.size())
+        return false;
+    rebuildPositions();
+    std::unordered_set<const ZPZervControl*> seen;
+    for (ZPZervControl* control : order) {
+        if (positions_.find(control) == positions_.end() || !seen.insert(control).second)
+            return false;
+    }
+    // The controls whose place changed relative to the rest: taken out where they are and
+    // put in where they go, the others keep their order between them. Those that keep the
+    // longest run of the old order in the new one stay; the rest move.
+    std::vector<size_t> oldPlace(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        oldPlace[i] = positions_.at(order[i]);
+    // Longest increasing subsequence of the old places, in the new order.
+    std::vector<size_t> tails, tailIndex, previous(order.size(), SIZE_MAX);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t k =
+            size_t(std::lower_bound(tails.begin(), tails.end(), oldPlace[i]) - tails.begin());
+        if (k == tails.size()) {
+            tails.push_back(oldPlace[i]);
+            tailIndex.push_back(i);
+        } else {
+            tails[k] = oldPlace[i];
+            tailIndex[k] = i;
+        }
+        previous[i] = k > 0 ? tailIndex[k - 1] : SIZE_MAX;
+    }
+    std::vector<bool> stays(order.size(), false);
+    for (size_t i = tailIndex.empty() ? SIZE_MAX : tailIndex.back(); i != SIZE_MAX; i = previous[i])
+        stays[i] = true;
+    ZPPlacedControls from, to;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (stays[i])
+            continue;
+        const ZPZervControlRef& control = list[oldPlace[i]];
+        from.emplace_back(oldPlace[i], control);
+        to.emplace_back(i, control);
+    }
+    if (from.empty())
+        return false;
+    std::sort(from.begin(), from.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    undoStack_->push(new ZPReorderControlsCommand(*this, std::move(from), std::move(to), name));
+    return true;
+}
+
 // --- Applying, for the commands only ---
 
 void ZPDialogEditLayer::applyControls(const std::vector<ZPControlChange>& values) {
@@ -255,6 +306,17 @@ void ZPDialogEditLayer::applyRemove(const ZPPlacedControls& controls) {
     dropFromSelection(gone);
     emit controlsRemoved(plain(controls));
     emit dialogChanged();
+}
+
+void ZPDialogEditLayer::applyReorder(const ZPPlacedControls& from, const ZPPlacedControls& to) {
+    std::vector<size_t> positions;
+    positions.reserve(from.size());
+    for (const auto& placed : from)
+        positions.push_back(placed.first);
+    model_.removeControlsAt(positions);
+    model_.insertControlsAt(to);
+    positionsValid_ = false;
+    emit controlsReordered(plain(from), plain(to));
 }
 
 // --- Selection ---

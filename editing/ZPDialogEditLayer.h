@@ -55,6 +55,9 @@ public:
     // Appends controls to the list and selects them.
     bool appendControls(const std::vector<ZPZervControlRef>& controls, const QString& name);
     bool removeControls(const std::vector<ZPZervControl*>& controls, const QString& name);
+    // Gives the control list the order `order` (the same controls, each once), as one step;
+    // the selection stays. Changes nothing for another set of controls or the same order.
+    bool reorderControls(const std::vector<ZPZervControl*>& order, const QString& name);
 
     // The ordered selection: listed controls, each once, in the order they were selected.
     const std::vector<ZPZervControl*>& selection() const { return selection_; }
@@ -75,6 +78,10 @@ signals:
     // Positions as they were before the removal.
     void controlsRemoved(const std::vector<std::pair<size_t, ZPZervControl*>>& placed);
     void controlsChanged(const std::vector<ZPZervControl*>& controls);
+    // Controls took other places in the list: `from` their places before, `to` after (the
+    // same controls); the others kept their order.
+    void controlsReordered(const std::vector<std::pair<size_t, ZPZervControl*>>& from,
+                           const std::vector<std::pair<size_t, ZPZervControl*>>& to);
     // Only the controls' places changed, all by the same offset.
     void controlsMoved(const std::vector<ZPZervControl*>& controls, int32_t dx, int32_t dy);
     void dialogChanged();
@@ -89,6 +96,7 @@ private:
     void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) override;
     void applyInsert(const ZPPlacedControls& controls) override;
     void applyRemove(const ZPPlacedControls& controls) override;
+    void applyReorder(const ZPPlacedControls& from, const ZPPlacedControls& to) override;
 
     void rebuildPositions() const;
     void dropFromSelection(const std::unordered_set<const ZPZervControl*>& gone);

@@ -48,6 +48,9 @@ public:
     virtual void applyDialog(const ZPTagHeader& header, const ZPDialogRecord& dialog) = 0;
     virtual void applyInsert(const ZPPlacedControls& controls) = 0;
     virtual void applyRemove(const ZPPlacedControls& controls) = 0;
+    // Takes `from` out of the list (their positions as they are) and puts the same
+    // controls back at `to` (their positions once all are in): a new order, nothing else.
+    virtual void applyReorder(const ZPPlacedControls& from, const ZPPlacedControls& to) = 0;
 
 protected:
     ~ZPDialogEditTarget() = default;

@@ -176,3 +176,17 @@ void ZPListControlsCommand::apply(bool insert) {
     else
         layer_.applyRemove(controls_);
 }
+
+ZPReorderControlsCommand::ZPReorderControlsCommand(ZPDialogEditTarget& layer, ZPPlacedControls from,
+                                                   ZPPlacedControls to, const QString& name)
+    : layer_(layer), from_(std::move(from)), to_(std::move(to)) {
+    setText(name);
+}
+
+void ZPReorderControlsCommand::redo() {
+    layer_.applyReorder(from_, to_);
+}
+
+void ZPReorderControlsCommand::undo() {
+    layer_.applyReorder(to_, from_);
+}

@@ -83,6 +83,22 @@ private:
 
 // Inserts controls at their positions or removes them from there; undo does the other.
 // Named like ZPChangeControlsCommand.
+// Moves controls to other places in the control list (the file's, drawing and tab
+// order), keeping every control.
+class ZPReorderControlsCommand : public QUndoCommand {
+public:
+    ZPReorderControlsCommand(ZPDialogEditTarget& layer, ZPPlacedControls from, ZPPlacedControls to,
+                             const QString& name);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    ZPDialogEditTarget& layer_;
+    ZPPlacedControls from_;
+    ZPPlacedControls to_;
+};
+
 class ZPListControlsCommand : public QUndoCommand {
 public:
     ZPListControlsCommand(ZPDialogEditTarget& layer, ZPPlacedControls controls, bool inserting,

@@ -37,6 +37,10 @@ constexpr ZPArrangement kArrangements[] = {ZPArrangement::AlignLeftEdges,
                                            ZPArrangement::CentreHorizontallyInDialog,
                                            ZPArrangement::CentreVerticallyInDialog};
 
+constexpr ZPOrderCommand kOrderCommands[] = {
+    ZPOrderCommand::BringToFront, ZPOrderCommand::SendToBack, ZPOrderCommand::BringForward,
+    ZPOrderCommand::SendBackward};
+
 // Where the menu and the tool bar put a separator: before these.
 bool startsGroup(ZPArrangement a) {
     return a == ZPArrangement::DistributeHorizontally || a == ZPArrangement::MakeSameWidth ||
@@ -44,6 +48,11 @@ bool startsGroup(ZPArrangement a) {
 }
 
 } // namespace
+
+QAction* ZPZervDialogEditorApplicationController::orderAction(ZPOrderCommand command) const {
+    const auto found = order_.find(int(command));
+    return found == order_.end() ? nullptr : found->second;
+}
 
 QAction* ZPZervDialogEditorApplicationController::arrangeAction(ZPArrangement arrangement) const {
     const auto found = arrange_.find(int(arrangement));
@@ -101,6 +110,32 @@ void ZPZervDialogEditorApplicationController::makeViewActions() {
         });
         arrange_.emplace(int(a), action);
     }
+    // Ctrl+] and Ctrl+[ by the key; with Shift, keyboards that make the brace of the
+    // bracket key report the brace.
+    const auto orderKeys = [](ZPOrderCommand c) -> QList<QKeySequence> {
+        switch (c) {
+        case ZPOrderCommand::BringToFront:
+            return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceRight)};
+        case ZPOrderCommand::SendToBack:
+            return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BraceLeft)};
+        case ZPOrderCommand::BringForward:
+            return {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)};
+        case ZPOrderCommand::SendBackward:
+            return {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)};
+        }
+        return {};
+    };
+    for (const ZPOrderCommand c : kOrderCommands) {
+        auto* action = new QAction(ZPOrderCommandName(c), this);
+        action->setShortcuts(orderKeys(c));
+        connect(action, &QAction::triggered, this, [this, c] {
+            if (ZPZervDialogEditorDocument* d = dialogDocument(currentDocument()))
+                d->reorder(c);
+        });
+        order_.emplace(int(c), action);
+    }
 }
 
 void ZPZervDialogEditorApplicationController::updateViewActions() {
@@ -110,6 +145,8 @@ void ZPZervDialogEditorApplicationController::updateViewActions() {
         a->setEnabled(canvas);
     for (const ZPArrangement a : kArrangements)
         arrangeAction(a)->setEnabled(canvas && d->canArrange(a));
+    for (const ZPOrderCommand c : kOrderCommands)
+        orderAction(c)->setEnabled(d && d->canReorder(c));
 }
 
 void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
@@ -130,6 +167,9 @@ void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
             arrange->addSeparator();
         arrange->addAction(arrangeAction(a));
     }
+    arrange->addSeparator();
+    for (const ZPOrderCommand c : kOrderCommands)
+        arrange->addAction(orderAction(c));
     connect(arrange, &QMenu::aboutToShow, this,
             &ZPZervDialogEditorApplicationController::updateActions);
 }

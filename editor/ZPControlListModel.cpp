@@ -1,5 +1,7 @@
 #include "ZPControlListModel.h"
 
+#include <QMimeData>
+
 #include "ZPDialogEditLayer.h"
 #include "ZPInspectorCodeText.h"
 #include "ZPZervDialogDocument.h"
@@ -141,10 +143,14 @@ QVariant ZPControlListModel::headerData(int section, Qt::Orientation orientation
 }
 
 Qt::ItemFlags ZPControlListModel::flags(const QModelIndex& index) const {
+    // Between rows is where dragged rows go.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
     if (!controlAtIndex(index))
         return Qt::NoItemFlags;
     // No cell of the list is editable.
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags f =
+        Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
     if (outlineViewShouldEditTableColumnItem(index.column(), controlAtIndex(index)))
         f |= Qt::ItemIsEditable;
     return f;
@@ -181,5 +187,42 @@ QString ZPControlListModel::outlineViewObjectValueForTableColumnByItem(int colum
 }
 
 bool ZPControlListModel::outlineViewShouldEditTableColumnItem(int, const ZPObject*) const {
+    return false;
+}
+
+namespace {
+// Rows of a list of controls being dragged; only this list takes them.
+constexpr char kRowsMimeType[] = "application/x-zerv-dialog-editor-rows";
+} // namespace
+
+QStringList ZPControlListModel::mimeTypes() const {
+    return {QLatin1String(kRowsMimeType)};
+}
+
+QMimeData* ZPControlListModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    // Which document's list: a drop into another list is not a move within it.
+    data->setData(QLatin1String(kRowsMimeType), QByteArray::number(quintptr(&layer_)));
+    return data;
+}
+
+bool ZPControlListModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                         const QModelIndex&) const {
+    return action == Qt::MoveAction && data &&
+           data->data(QLatin1String(kRowsMimeType)) == QByteArray::number(quintptr(&layer_));
+}
+
+bool ZPControlListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                      int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    // Onto a row: before it; past the last row or on nothing: at the end.
+    int at = row;
+    if (at < 0)
+        at = parent.isValid() ? parent.row() : rows_;
+    emit rowsDropped(std::clamp(at, 0, rows_));
+    // The list's rows follow the document's new order; the view removes nothing.
     return false;
 }

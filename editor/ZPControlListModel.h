@@ -47,12 +47,27 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // Rows are dragged to a new place in the list: the model only says where they were
+    // dropped (rowsDropped); what moves is the selection, moved by whoever follows it.
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     // Outline data source: a flat list of the controls.
     int outlineViewNumberOfChildrenOfItem(const ZPObject* item) const;
     ZPZervControl* outlineViewChildOfItem(int index, const ZPObject* item) const;
     bool outlineViewIsItemExpandable(const ZPObject* item) const;
     QString outlineViewObjectValueForTableColumnByItem(int column, const ZPObject* item) const;
     bool outlineViewShouldEditTableColumnItem(int column, const ZPObject* item) const;
+
+signals:
+    // Rows of this list were dropped before `row` (the row count: at the end).
+    void rowsDropped(int row);
 
 private:
     const ZPDialogEditLayer& layer_;

@@ -3,7 +3,9 @@
 #include "ZPControlListFilter.h"
 #include "ZPControlListModel.h"
 #include "ZPControlListTextDelegate.h"
+#include "ZPControlOrder.h"
 #include "ZPDialogEditLayer.h"
+#include "ZPZervDialogDocument.h"
 
 #include <QHeaderView>
 #include <QItemSelection>
@@ -22,6 +24,13 @@ ZPControlListPane::ZPControlListPane(ZPDialogEditLayer& layer, QTreeView* list, 
     list->setItemDelegateForColumn(ZPControlListModel::kTextColumn,
                                    new ZPControlListTextDelegate(list));
     connect(search, &QLineEdit::textChanged, this, &ZPControlListPane::filterList);
+    // Rows dragged to a new place move the selected controls there, as one step.
+    list->setDragEnabled(true);
+    list->setAcceptDrops(true);
+    list->setDropIndicatorShown(true);
+    list->setDragDropMode(QAbstractItemView::DragDrop);
+    list->setDefaultDropAction(Qt::MoveAction);
+    connect(model_, &ZPControlListModel::rowsDropped, this, &ZPControlListPane::moveSelectionTo);
     followListSelection();
     followEditLayer();
 }
@@ -39,6 +48,15 @@ void ZPControlListPane::followEditLayer() {
     connect(&layer_, &ZPDialogEditLayer::controlsChanged, this,
             [this](const std::vector<ZPZervControl*>& controls) {
                 updateList([&] { model_->controlsChanged(controls); });
+            });
+    connect(&layer_, &ZPDialogEditLayer::controlsReordered, this,
+            [this](const std::vector<std::pair<size_t, ZPZervControl*>>& from,
+                   const std::vector<std::pair<size_t, ZPZervControl*>>& to) {
+                updateList([&] {
+                    model_->removeControls(from);
+                    model_->insertControls(to);
+                });
+                showSelectionInList();
             });
     connect(&layer_, &ZPDialogEditLayer::selectionChanged, this,
             &ZPControlListPane::showSelectionInList);
@@ -93,6 +111,8 @@ void ZPControlListPane::filterList(const QString& text) {
         delete old;
         list_->header()->restoreState(columns);
         followListSelection();
+        // Rows are dragged to a new place only in the whole list, where a place is a place.
+        list_->setDragEnabled(shown == model_);
     });
 }
 
@@ -168,4 +188,19 @@ void ZPControlListPane::showSelectionInList() {
     }
     if (outer)
         updating_ = false;
+}
+
+void ZPControlListPane::moveSelectionTo(int row) {
+    const auto& list = layer_.model().controls();
+    std::vector<bool> selected(list.size(), false);
+    for (const ZPZervControl* control : layer_.selection()) {
+        const int64_t position = layer_.positionOf(control);
+        if (position >= 0)
+            selected[size_t(position)] = true;
+    }
+    std::vector<ZPZervControl*> order;
+    order.reserve(list.size());
+    for (size_t old : ZPOrderWithSelectionAt(size_t(std::max(row, 0)), selected))
+        order.push_back(list[old].get());
+    layer_.reorderControls(order, tr("Move in List"));
 }

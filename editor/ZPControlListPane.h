@@ -44,6 +44,8 @@ private:
     ZPZervControl* controlAtListRow(int row) const;
     QModelIndex listIndexForControl(const ZPZervControl* control) const;
     void filterList(const QString& text);
+    // The selected controls, in list order, to just before row `row` of the whole list.
+    void moveSelectionTo(int row);
     // Runs `change` of the list's rows as the program's, then shows the selection again
     // where a search may have shown or hidden rows.
     void updateList(const std::function<void()>& change);

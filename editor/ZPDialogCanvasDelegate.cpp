@@ -209,6 +209,22 @@ void ZPDialogCanvasDelegate::followEditLayer(ZPLayoutView* view) {
                              objects.push_back(entry.second);
                          view->removeObjects(objects);
                      });
+    // A new order is a new drawing order: the moved controls are filed again where they go.
+    QObject::connect(&layer_, &ZPDialogEditLayer::controlsReordered, view,
+                     [this, view](const std::vector<std::pair<size_t, ZPZervControl*>>& from,
+                                  const std::vector<std::pair<size_t, ZPZervControl*>>& to) {
+                         std::vector<ZPObject*> moved;
+                         moved.reserve(from.size());
+                         for (const auto& entry : from)
+                             moved.push_back(entry.second);
+                         view->removeObjects(moved);
+                         std::vector<std::pair<size_t, std::shared_ptr<ZPObject>>> placed;
+                         placed.reserve(to.size());
+                         for (const auto& [position, control] : to)
+                             placed.emplace_back(position, control->shared_from_this());
+                         view->insertObjectsAtIndexes(placed);
+                         showSelection();
+                     });
     QObject::connect(&layer_, &ZPDialogEditLayer::controlsChanged, view,
                      [view](const std::vector<ZPZervControl*>& controls) {
                          for (ZPZervControl* control : controls)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ZPArrange.h"
+#include "ZPControlOrder.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -54,6 +55,8 @@ public:
     QAction* showInspectorAction() const { return showInspector_; }
     QAction* aboutAction() const { return about_; }
     QAction* arrangeAction(ZPArrangement arrangement) const;
+    // Arrange ▸ Bring to Front, Send to Back, Bring Forward, Send Backward.
+    QAction* orderAction(ZPOrderCommand command) const;
     QAction* showGridAction() const { return showGrid_; }
     QAction* gridStepAction() const { return gridStep_; }
     QAction* snapToGridAction() const { return snapToGrid_; }
@@ -128,5 +131,6 @@ private:
     QAction* singleWindow_ = nullptr;
     ZPWorkspace* workspace_ = nullptr;
     std::map<int, QAction*> arrange_;
+    std::map<int, QAction*> order_;
     bool inspectorPlaced_ = false;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ZPArrange.h"
+#include "ZPControlOrder.h"
 #include "ZPDialogEditLayer.h"
 #include "ZPDocument.h"
 #include "ZPGeometry.h"
@@ -75,6 +76,10 @@ public:
     // a control would leave the range of coordinates the file can hold.
     bool canArrange(ZPArrangement arrangement) const;
     bool arrange(ZPArrangement arrangement);
+    // Moves the selected controls in the control list (the file's, drawing and tab order)
+    // as one step; possible when it would change the order.
+    bool canReorder(ZPOrderCommand command) const;
+    bool reorder(ZPOrderCommand command);
 
     // The canvas's zoom (1 is 100 %), kept within the canvas's limits. `anchor` is a point
     // of the canvas, in its own pixels, that stays where it is on the screen (the middle

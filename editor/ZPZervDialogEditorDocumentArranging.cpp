@@ -1,5 +1,5 @@
-// The Arrange menu's commands on a document: each arranges the selected controls as one
-// step of the history, or refuses whole.
+// The Arrange menu's commands on a document: each arranges or reorders the selected
+// controls as one step of the history, or refuses whole.
 #include "ZPZervDialogEditorDocument.h"
 
 #include "ZPBounds.h"
@@ -67,4 +67,46 @@ bool ZPZervDialogEditorDocument::arrange(ZPArrangement arrangement) {
              selection[i]->string()});
     }
     return editLayer_->changeControls(std::move(changes), ZPArrangementName(arrangement));
+}
+
+namespace {
+
+std::vector<bool> selectedPlaces(const ZPDialogEditLayer& layer, size_t count) {
+    std::vector<bool> selected(count, false);
+    for (const ZPZervControl* control : layer.selection()) {
+        const int64_t position = layer.positionOf(control);
+        if (position >= 0)
+            selected[size_t(position)] = true;
+    }
+    return selected;
+}
+
+bool changesOrder(const std::vector<size_t>& order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != i)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ZPZervDialogEditorDocument::canReorder(ZPOrderCommand command) const {
+    if (editLayer_->selection().empty())
+        return false;
+    return changesOrder(
+        ZPOrderAfter(command, selectedPlaces(*editLayer_, model_->controls().size())));
+}
+
+bool ZPZervDialogEditorDocument::reorder(ZPOrderCommand command) {
+    const auto& list = model_->controls();
+    const std::vector<size_t> order =
+        ZPOrderAfter(command, selectedPlaces(*editLayer_, list.size()));
+    if (editLayer_->selection().empty() || !changesOrder(order))
+        return false;
+    std::vector<ZPZervControl*> controls;
+    controls.reserve(order.size());
+    for (size_t old : order)
+        controls.push_back(list[old].get());
+    return editLayer_->reorderControls(controls, ZPOrderCommandName(command));
 }

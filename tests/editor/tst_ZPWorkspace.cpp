@@ -188,7 +188,7 @@ private slots:
             controller.singleWindowAction()->trigger();
             ZPWorkspaceWindow* window = controller.workspace()->window();
             window->show();
-            window->resize(820, 610);
+            window->resize(640, 480);
             window->controlsDock()->hide();
             state = window->saveState();
         }
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(controller.singleWindowAction()->isChecked());
         ZPWorkspaceWindow* window = controller.workspace()->window();
         QVERIFY(window);
-        QCOMPARE(window->size(), QSize(820, 610));
+        QCOMPARE(window->size(), QSize(640, 480));
         QCOMPARE(window->saveState(), state);
         controller.separateWindowsAction()->trigger();
         ZPZervDialogEditorApplicationController again;
