@@ -10,13 +10,12 @@
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"
 #include "ZPWindowMenus.h"
+#include "ZPWindowPlacement.h"
 #include "ZPZervDialogDocument.h"
 #include "ui_ZPDialogContents.h"
 #include "ui_ZPDialogHeirarchy.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 
@@ -106,12 +105,12 @@ void ZPDialogDocumentWindows::placeWindows() {
     // The list at the left, the canvas beside it; each further document a step down
     // and to the right, so that no document hides another completely.
     static int opened = 0;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int step = 28 * (opened++ % 8);
-    const QPoint origin = area.topLeft() + QPoint(16 + step, 16 + step);
-    heirarchyWindow_->move(origin);
-    contentsWindow_->move(origin + QPoint(heirarchyWindow_->width() + 16, 0));
+    const QRect area = ZPAvailableArea(*heirarchyWindow_);
+    const ZPDocumentWindowFrames frames =
+        ZPPlaceDocumentWindows(area, ZPWindowFrame(*heirarchyWindow_).size(),
+                               ZPWindowFrame(*contentsWindow_).size(), opened++);
+    ZPSetWindowFrame(*heirarchyWindow_, frames.heirarchy);
+    ZPSetWindowFrame(*contentsWindow_, frames.contents);
 }
 
 void ZPDialogDocumentWindows::subscribe() {

@@ -4,6 +4,7 @@
 #include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
+#include "ZPInspectorWindow.h"
 #include "ZPKeyboardShortcuts.h"
 #include "ZPRecentMenuTitles.h"
 #include "ZPWindowListMenu.h"
@@ -17,10 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <QWindow>
-#include <algorithm>
 
 ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController() {
     ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
@@ -63,13 +62,9 @@ void ZPZervDialogEditorApplicationController::applicationDidFinishLaunching() {
 void ZPZervDialogEditorApplicationController::showInspector() {
     QWidget* panel = ZPInspector::defaultInspector()->panel();
     if (!inspectorPlaced_) {
-        // First showing: the top right of the screen, clear of the document windows.
+        // First showing: beside the document windows, clear of the canvas.
         inspectorPlaced_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            panel->move(area.right() - std::max(panel->frameGeometry().width(), 400) - 16,
-                        area.top() + 16);
-        }
+        ZPPlaceInspectorBesideDocuments(*panel);
     }
     ZPInspector::defaultInspector()->showWindow();
 }

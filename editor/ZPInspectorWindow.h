@@ -1,0 +1,9 @@
+// The shared inspector's window among the document windows: where it opens, and the
+// keyboard's way into it and back out to the canvas.
+#pragma once
+
+class QWidget;
+
+// Moves the inspector's `panel` beside the first open document's windows, clear of its
+// canvas where the screen has room; to the top right of the screen without a document.
+void ZPPlaceInspectorBesideDocuments(QWidget& panel);
