@@ -1,5 +1,7 @@
 #include "ZPContentsWindow.h"
 
+#include "ZPMessageBar.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -10,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -33,7 +36,16 @@ ZPContentsWindow::ZPContentsWindow(QWidget* parent) : QMainWindow(parent) {
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea_->setBackgroundRole(QPalette::Dark);
     scrollArea_->setMinimumSize(0, 0);
-    setCentralWidget(scrollArea_);
+    // The message bar sits above the canvas, hidden until there is something to say.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    messageBar_ = new ZPMessageBar(central);
+    column->addWidget(messageBar_);
+    column->addWidget(scrollArea_, 1);
+    setCentralWidget(central);
+    connect(messageBar_, &ZPMessageBar::dismissed, this, &ZPContentsWindow::messageDismissed);
     statusBar_ = new QStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
     setStatusBar(statusBar_);
@@ -94,6 +106,8 @@ int ZPContentsWindow::chromeHeight(int width) const {
     }
     if (statusBar_ && !statusBar_->isHidden())
         chrome += statusBar_->sizeHint().height();
+    if (messageBar_ && !messageBar_->isHidden())
+        chrome += messageBar_->heightForWidth(width);
     for (const QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
         const Qt::ToolBarArea area = toolBarArea(const_cast<QToolBar*>(bar));
         if (!bar->isHidden() && (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea))
@@ -181,6 +195,31 @@ void ZPContentsWindow::setContentSize(ZPSize size) {
     // Never larger than the screen: a larger dialog is scrolled in the window.
     const QSize window(wanted.width(), wanted.height() + chromeHeight(wanted.width()));
     resize(window.boundedTo(largestSize()));
+    applyingContentSize_ = false;
+}
+
+void ZPContentsWindow::showMessage(const QString& message) {
+    const int before = chromeHeight(width());
+    messageBar_->showMessage(message);
+    statusBar_->showMessage(ZPShortMessage(message), ZPMessageBar::kShowMilliseconds);
+    const int grown = chromeHeight(width()) - before;
+    // Never past the screen: there the canvas scrolls instead.
+    const int room = std::max(0, largestSize().height() - height());
+    const int delta = std::min(grown, room);
+    messageGrowth_ += delta;
+    growBy(delta);
+}
+
+void ZPContentsWindow::messageDismissed() {
+    growBy(-messageGrowth_);
+    messageGrowth_ = 0;
+}
+
+void ZPContentsWindow::growBy(int delta) {
+    if (delta == 0)
+        return;
+    applyingContentSize_ = true;
+    resize(width(), std::max(1, height() + delta));
     applyingContentSize_ = false;
 }
 

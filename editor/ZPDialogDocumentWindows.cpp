@@ -203,8 +203,8 @@ void ZPDialogDocumentWindows::dialogChangedSize() {
     if (!ZPRectFitsBounds(frame)) {
         // Stored, the far edge would wrap around to the other end: the window goes back.
         contentsWindowSetContentSize(d.size());
-        showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
-                             "would leave the range a dialog tag file can hold."));
+        showRefusal(tr("The dialog cannot be that large: its right or bottom edge "
+                       "would leave the range a dialog tag file can hold."));
         return;
     }
     ZPDialogRecord record = model.dialog();
@@ -216,6 +216,11 @@ void ZPDialogDocumentWindows::dialogChangedSize() {
 void ZPDialogDocumentWindows::showStatusMessage(const QString& message) const {
     if (contentsWindow_)
         contentsWindow_->statusBar()->showMessage(message, 10000);
+}
+
+void ZPDialogDocumentWindows::showRefusal(const QString& message) const {
+    if (contentsWindow_)
+        contentsWindow_->showMessage(message);
 }
 
 // --- The canvas ---

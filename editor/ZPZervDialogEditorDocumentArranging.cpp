@@ -49,14 +49,15 @@ bool ZPZervDialogEditorDocument::arrange(ZPArrangement arrangement) {
     frames.reserve(selection.size());
     for (const ZPZervControl* control : selection)
         frames.push_back(control->frame());
-    const std::vector<ZPRect> arranged = ZPArrangeFrames(arrangement, frames, model_->dialogFrame().size());
+    const std::vector<ZPRect> arranged =
+        ZPArrangeFrames(arrangement, frames, model_->dialogFrame().size());
     std::vector<ZPControlChange> changes;
     changes.reserve(selection.size());
     for (size_t i = 0; i < selection.size(); ++i) {
         // Stored, an edge past the 16-bit range would wrap around to the other end.
         if (!ZPRectFitsBounds(arranged[i])) {
-            showStatusMessage(tr("Nothing was arranged: a control would leave the range of "
-                                 "coordinates a dialog tag file can hold."));
+            showRefusal(tr("Nothing was arranged: a control would leave the range of "
+                           "coordinates a dialog tag file can hold."));
             return false;
         }
         ZPControlRecord record = selection[i]->data();

@@ -85,7 +85,8 @@ void ZPZervDialogEditorDocument::newControl() {
     auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
     control->setTag(ZPControlTypeNew);
     control->setItemID(512);
-    const ZPPoint at = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
+    const ZPPoint at =
+        ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
     const ZPRect frame = ZPMakeRect(at.x, at.y, 40.0f, 30.0f);
     if (!ZPRectFitsBounds(frame)) {
         ZPDocumentController::sharedDocumentController().presentError(
@@ -98,7 +99,8 @@ void ZPZervDialogEditorDocument::newControl() {
     if (!editLayer_->appendControls({control}, tr("New Control"))) {
         ZPDocumentController::sharedDocumentController().presentError(
             tr("No control can be added to “%1”.").arg(displayName()),
-            tr("A dialog tag file holds at most %1 controls.").arg(ZPZervDialogDocument::kMaxControlCount));
+            tr("A dialog tag file holds at most %1 controls.")
+                .arg(ZPZervDialogDocument::kMaxControlCount));
     }
 }
 
@@ -133,7 +135,7 @@ void ZPZervDialogEditorDocument::cut() {
 void ZPZervDialogEditorDocument::paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!ZPMimeDataMayHoldControls(data)) {
-        showStatusMessage(tr("The clipboard holds no controls."));
+        showRefusal(tr("The clipboard holds no controls."));
         return;
     }
     // Each further paste of the same copy lands a step further.
@@ -164,13 +166,13 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     std::vector<ZPZervControlRef> pasted;
     QString why;
     if (!ZPControlsFromMimeData(data, pasted, why)) {
-        showStatusMessage(why);
+        showRefusal(why);
         return;
     }
     if (int64_t(model_->controlCount()) + int64_t(pasted.size()) >
         ZPZervDialogDocument::kMaxControlCount) {
-        showStatusMessage(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
-                              .arg(ZPZervDialogDocument::kMaxControlCount));
+        showRefusal(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
+                        .arg(ZPZervDialogDocument::kMaxControlCount));
         return;
     }
     // The group moves as one: offset, then back inside the dialog where it fits.
@@ -189,15 +191,16 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     };
     dx = fitOffset(box.x, box.width, dialogRect.width, dx);
     dy = fitOffset(box.y, box.height, dialogRect.height, dy);
-    const ZPPoint origin = ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
+    const ZPPoint origin =
+        ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
     dx = origin.x - box.x;
     dy = origin.y - box.y;
     ItemIDs ids(model_->controls());
     for (const ZPZervControlRef& control : pasted) {
         const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);
         if (!ZPRectFitsBounds(moved)) {
-            showStatusMessage(tr("Nothing was pasted: a control would leave the range of "
-                                 "coordinates a dialog tag file can hold."));
+            showRefusal(tr("Nothing was pasted: a control would leave the range of "
+                           "coordinates a dialog tag file can hold."));
             return;
         }
         control->setFrame(moved);
