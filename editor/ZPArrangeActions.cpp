@@ -6,6 +6,7 @@
 #include "ZPArrangeIcons.h"
 #include "ZPCanvasSettings.h"
 #include "ZPDocumentController.h"
+#include "ZPFocusReturn.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
@@ -72,8 +73,9 @@ void ZPZervDialogEditorApplicationController::makeViewActions() {
     gridStep_ = new QAction(tr("Grid S&tep…"), this);
     connect(gridStep_, &QAction::triggered, this, [&settings] {
         bool ok = false;
+        const ZPFocusReturn focusBack;
         const int step =
-            QInputDialog::getInt(QApplication::activeWindow(), tr("Grid Step"),
+            QInputDialog::getInt(focusBack.window(), tr("Grid Step"),
                                  tr("Units between grid lines (%1 to %2):")
                                      .arg(ZPCanvasSettings::kMinimumGridStep)
                                      .arg(ZPCanvasSettings::kMaximumGridStep),

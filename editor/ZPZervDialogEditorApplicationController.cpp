@@ -3,6 +3,7 @@
 #include "ZPContentsWindow.h"
 #include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
+#include "ZPFocusReturn.h"
 #include "ZPInspector.h"
 #include "ZPInspectorWindow.h"
 #include "ZPKeyboardShortcuts.h"
@@ -183,8 +184,9 @@ void ZPZervDialogEditorApplicationController::fillRecentMenu(QMenu* menu) {
 }
 
 void ZPZervDialogEditorApplicationController::showAbout() {
+    const ZPFocusReturn focusBack;
     QMessageBox::about(
-        QApplication::activeWindow(), tr("About Zerv Dialog Editor"),
+        focusBack.window(), tr("About Zerv Dialog Editor"),
         tr("<h3>Zerv Dialog Editor %1</h3>"
            "<p>Opens the dialog tag files ('zerv' and 'zrv2') of the game, shows their "
            "controls on a canvas, and saves them back byte for byte where nothing changed.</p>")
