@@ -10,7 +10,6 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
