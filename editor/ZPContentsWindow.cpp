@@ -36,6 +36,9 @@ ZPContentsWindow::ZPContentsWindow(QWidget* parent) : QMainWindow(parent) {
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea_->setBackgroundRole(QPalette::Dark);
     scrollArea_->setMinimumSize(0, 0);
+    // The keyboard belongs to the canvas: Tab selects controls there instead of moving
+    // the focus between the scroll area and the canvas.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     // The message bar sits above the canvas, hidden until there is something to say.
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -238,6 +241,9 @@ void ZPContentsWindow::showEvent(QShowEvent* event) {
     if (settleScheduled_)
         return;
     settleScheduled_ = true;
+    // Opened, the window's keys go to the canvas: the first Tab selects the first control.
+    if (canvas_)
+        canvas_->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(kSettleMilliseconds, this, [this] { settled_ = true; });
 }
 

@@ -1,7 +1,9 @@
 #include "ZPInspectorWindow.h"
 
 #include "ZPContentsWindow.h"
+#include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
+#include "ZPLayoutView.h"
 #include "ZPWindowPlacement.h"
 #include "ZPZervDialogEditorDocument.h"
 
@@ -24,4 +26,18 @@ void ZPPlaceInspectorBesideDocuments(QWidget& panel) {
         return;
     const QRect frame = ZPWindowFrame(panel);
     panel.move(ZPPlaceInspector(area, frame.size(), heirarchy, contents));
+}
+
+void ZPFocusCanvasOfCurrentDocument() {
+    const ZPDialogEditLayer* current = ZPCurrentDocument::shared().editLayer();
+    if (!current)
+        return;
+    for (const auto& document : ZPDocumentController::sharedDocumentController().documents()) {
+        const auto* d = dynamic_cast<const ZPZervDialogEditorDocument*>(document.get());
+        if (!d || d->editLayer() != current || !d->contentsWindow() || !d->layoutView())
+            continue;
+        d->contentsWindow()->activateWindow();
+        d->layoutView()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }

@@ -7,3 +7,7 @@ class QWidget;
 // Moves the inspector's `panel` beside the first open document's windows, clear of its
 // canvas where the screen has room; to the top right of the screen without a document.
 void ZPPlaceInspectorBesideDocuments(QWidget& panel);
+
+// Activates the contents window of the document being worked in (ZPCurrentDocument) and
+// puts the keyboard focus on its canvas; nothing without one.
+void ZPFocusCanvasOfCurrentDocument();

@@ -110,8 +110,13 @@ void ZPZervDialogEditorApplicationController::makeActions() {
     quit_->setMenuRole(QAction::QuitRole);
     makeEditActions();
     makeViewActions();
-    showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                          [this] { showInspector(); });
+    // From the keyboard into the inspector's first field; Escape there comes back.
+    showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
+        showInspector();
+        ZPInspector::defaultInspector()->focusFirstField();
+    });
+    connect(ZPInspector::defaultInspector(), &ZPInspector::focusReturnRequested, this,
+            &ZPFocusCanvasOfCurrentDocument);
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });
     about_->setMenuRole(QAction::AboutRole);
 }
