@@ -7,6 +7,7 @@
 #include "ZPCanvasSettings.h"
 #include "ZPDocumentController.h"
 #include "ZPFocusReturn.h"
+#include "ZPToolFlow.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
@@ -132,7 +133,9 @@ void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
 }
 
 QToolBar* ZPZervDialogEditorApplicationController::makeArrangeToolBar(QMainWindow* window) {
-    auto* bar = new QToolBar(tr("Arrange"), window);
+    // Its buttons wrap into rows in a narrow window, instead of hiding behind an overflow
+    // button or widening the window beyond the dialog.
+    auto* bar = new ZPFlowToolBar(tr("Arrange"), window);
     bar->setObjectName(QStringLiteral("arrangeToolBar"));
     // It stays where it is: the window's content area is the dialog, and a tool bar that
     // moved or hid would change what the window's size means.
@@ -140,10 +143,11 @@ QToolBar* ZPZervDialogEditorApplicationController::makeArrangeToolBar(QMainWindo
     bar->setFloatable(false);
     bar->toggleViewAction()->setEnabled(false);
     bar->setIconSize(QSize(16, 16));
+    bar->flow()->setIconSize(QSize(16, 16));
     for (const ZPArrangement a : kArrangements) {
         if (startsGroup(a))
-            bar->addSeparator();
-        bar->addAction(arrangeAction(a));
+            bar->flow()->startGroup();
+        bar->flow()->addAction(arrangeAction(a));
     }
     return bar;
 }

@@ -113,8 +113,11 @@ int ZPContentsWindow::chromeHeight(int width) const {
         chrome += messageBar_->heightForWidth(width);
     for (const QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
         const Qt::ToolBarArea area = toolBarArea(const_cast<QToolBar*>(bar));
-        if (!bar->isHidden() && (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea))
-            chrome += bar->sizeHint().height();
+        if (bar->isHidden() || (area != Qt::TopToolBarArea && area != Qt::BottomToolBarArea))
+            continue;
+        // A bar whose buttons wrap is taller in a narrower window.
+        const int h = bar->heightForWidth(width);
+        chrome += h >= 0 ? h : bar->sizeHint().height();
     }
     return chrome;
 }
@@ -249,6 +252,12 @@ void ZPContentsWindow::showEvent(QShowEvent* event) {
 
 void ZPContentsWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // Made narrower or wider only, the window keeps its content height when its tool bar
+    // wraps into more rows or fewer: the dialog's height does not follow its width.
+    const QSize old = event->oldSize();
+    if (!applyingContentSize_ && old.isValid() && old.height() == height() &&
+        old.width() != width())
+        growBy(chromeHeight(width()) - chromeHeight(old.width()));
     // A zoomed canvas is not the dialog's size: the window only shows more or less of it.
     if (applyingContentSize_ || !acceptsUserResizes() || !isVisible() || zoom_ != 1.0f)
         return;
