@@ -6,6 +6,8 @@ class QWidget;
 
 // Moves the inspector's `panel` beside the first open document's windows, clear of its
 // canvas where the screen has room; to the top right of the screen without a document.
+// From then on it moves again as it changes size, until the user moves it, and is raised
+// above a document window the user turns to.
 void ZPPlaceInspectorBesideDocuments(QWidget& panel);
 
 // Activates the contents window of the document being worked in (ZPCurrentDocument) and
