@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
