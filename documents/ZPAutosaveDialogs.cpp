@@ -2,6 +2,8 @@
 // presentation hooks, which tests replace.
 #include "ZPAutosave.h"
 
+#include "ZPFocusReturn.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
@@ -36,6 +38,7 @@ void ZPAutosave::installDefaultHooks() {
         QPushButton* later = box.addButton(tr("Decide Later"), QMessageBox::RejectRole);
         box.setDefaultButton(recover);
         box.setEscapeButton(later);
+        const ZPFocusReturn focusBack;
         box.exec();
         if (box.clickedButton() == recover)
             return RecoveryAnswer::Recover;
@@ -45,6 +48,7 @@ void ZPAutosave::installDefaultHooks() {
     presentError = [](const QString& message, const QString& reason) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message);
         box.setInformativeText(reason);
+        const ZPFocusReturn focusBack;
         box.exec();
     };
 }

@@ -2,6 +2,7 @@
 // presentation hooks, which tests replace.
 #include "ZPDocument.h"
 #include "ZPDocumentController.h"
+#include "ZPFocusReturn.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,6 +22,7 @@ bool ask(const QString& text, const QString& informative, const QString& action,
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(actionIsDefault ? go : cancel);
     box.setEscapeButton(cancel);
+    const ZPFocusReturn focusBack;
     box.exec();
     return box.clickedButton() == go;
 }
@@ -28,7 +30,8 @@ bool ask(const QString& text, const QString& informative, const QString& action,
 } // namespace
 
 QString ZPDocumentController::runSaveDialog(const QString& start, const QStringList& filters) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), tr("Save As"), start,
+    const ZPFocusReturn focusBack;
+    return QFileDialog::getSaveFileName(focusBack.window(), tr("Save As"), start,
                                         filters.join(QStringLiteral(";;")), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
@@ -42,6 +45,7 @@ void ZPDocumentController::installDefaultHooks() {
         box.setInformativeText(tr("Your changes will be lost if you don’t save them."));
         box.button(QMessageBox::Discard)->setText(tr("Don’t Save"));
         box.setDefaultButton(QMessageBox::Save);
+        const ZPFocusReturn focusBack;
         switch (box.exec()) {
         case QMessageBox::Save:
             return SaveAnswer::Save;
@@ -54,10 +58,12 @@ void ZPDocumentController::installDefaultHooks() {
     presentError = [](const QString& message, const QString& reason) {
         QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), message);
         box.setInformativeText(reason);
+        const ZPFocusReturn focusBack;
         box.exec();
     };
     chooseFilesToOpen = [this] {
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), tr("Open"), QString(),
+        const ZPFocusReturn focusBack;
+        return QFileDialog::getOpenFileNames(focusBack.window(), tr("Open"), QString(),
                                              fileTypeFilters.join(QStringLiteral(";;")));
     };
     chooseSaveFileName = [this](ZPDocument* document) {
@@ -88,6 +94,7 @@ void ZPDocumentController::installDefaultHooks() {
         box.setInformativeText(
             tr("Your unsaved changes are kept. Saving asks before it replaces the other "
                "program's version; Revert to Saved shows that version instead."));
+        const ZPFocusReturn focusBack;
         box.exec();
     };
     tellFileDeleted = [](ZPDocument* document) {
@@ -96,6 +103,7 @@ void ZPDocumentController::installDefaultHooks() {
         box.setInformativeText(tr("The document stays open with its contents, which are now "
                                   "unsaved changes: Save writes the file again where it was, "
                                   "Save As puts it elsewhere."));
+        const ZPFocusReturn focusBack;
         box.exec();
     };
     askToOverwriteChangedFile = [](ZPDocument* document) {

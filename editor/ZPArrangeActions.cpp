@@ -6,10 +6,11 @@
 #include "ZPArrangeIcons.h"
 #include "ZPCanvasSettings.h"
 #include "ZPDocumentController.h"
+#include "ZPFocusReturn.h"
+#include "ZPToolFlow.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -81,8 +82,9 @@ void ZPZervDialogEditorApplicationController::makeViewActions() {
     gridStep_ = new QAction(tr("Grid S&tep…"), this);
     connect(gridStep_, &QAction::triggered, this, [&settings] {
         bool ok = false;
+        const ZPFocusReturn focusBack;
         const int step =
-            QInputDialog::getInt(QApplication::activeWindow(), tr("Grid Step"),
+            QInputDialog::getInt(focusBack.window(), tr("Grid Step"),
                                  tr("Units between grid lines (%1 to %2):")
                                      .arg(ZPCanvasSettings::kMinimumGridStep)
                                      .arg(ZPCanvasSettings::kMaximumGridStep),
@@ -175,7 +177,9 @@ void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
 }
 
 QToolBar* ZPZervDialogEditorApplicationController::makeArrangeToolBar(QMainWindow* window) {
-    auto* bar = new QToolBar(tr("Arrange"), window);
+    // Its buttons wrap into rows in a narrow window, instead of hiding behind an overflow
+    // button or widening the window beyond the dialog.
+    auto* bar = new ZPFlowToolBar(tr("Arrange"), window);
     bar->setObjectName(QStringLiteral("arrangeToolBar"));
     // It stays where it is: the window's content area is the dialog, and a tool bar that
     // moved or hid would change what the window's size means.
@@ -183,10 +187,11 @@ QToolBar* ZPZervDialogEditorApplicationController::makeArrangeToolBar(QMainWindo
     bar->setFloatable(false);
     bar->toggleViewAction()->setEnabled(false);
     bar->setIconSize(QSize(16, 16));
+    bar->flow()->setIconSize(QSize(16, 16));
     for (const ZPArrangement a : kArrangements) {
         if (startsGroup(a))
-            bar->addSeparator();
-        bar->addAction(arrangeAction(a));
+            bar->flow()->startGroup();
+        bar->flow()->addAction(arrangeAction(a));
     }
     return bar;
 }

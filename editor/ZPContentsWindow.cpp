@@ -1,5 +1,7 @@
 #include "ZPContentsWindow.h"
 
+#include "ZPMessageBar.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -10,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -33,7 +36,19 @@ ZPContentsWindow::ZPContentsWindow(QWidget* parent) : QMainWindow(parent) {
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollArea_->setBackgroundRole(QPalette::Dark);
     scrollArea_->setMinimumSize(0, 0);
-    setCentralWidget(scrollArea_);
+    // The keyboard belongs to the canvas: Tab selects controls there instead of moving
+    // the focus between the scroll area and the canvas.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    // The message bar sits above the canvas, hidden until there is something to say.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    messageBar_ = new ZPMessageBar(central);
+    column->addWidget(messageBar_);
+    column->addWidget(scrollArea_, 1);
+    setCentralWidget(central);
+    connect(messageBar_, &ZPMessageBar::dismissed, this, &ZPContentsWindow::messageDismissed);
     statusBar_ = new QStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
     setStatusBar(statusBar_);
@@ -94,10 +109,15 @@ int ZPContentsWindow::chromeHeight(int width) const {
     }
     if (statusBar_ && !statusBar_->isHidden())
         chrome += statusBar_->sizeHint().height();
+    if (messageBar_ && !messageBar_->isHidden())
+        chrome += messageBar_->heightForWidth(width);
     for (const QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
         const Qt::ToolBarArea area = toolBarArea(const_cast<QToolBar*>(bar));
-        if (!bar->isHidden() && (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea))
-            chrome += bar->sizeHint().height();
+        if (bar->isHidden() || (area != Qt::TopToolBarArea && area != Qt::BottomToolBarArea))
+            continue;
+        // A bar whose buttons wrap is taller in a narrower window.
+        const int h = bar->heightForWidth(width);
+        chrome += h >= 0 ? h : bar->sizeHint().height();
     }
     return chrome;
 }
@@ -205,6 +225,32 @@ void ZPContentsWindow::setEmbedded(bool embedded) {
     }
 }
 
+void ZPContentsWindow::showMessage(const QString& message) {
+    const int before = chromeHeight(width());
+    messageBar_->showMessage(message);
+    statusBar_->showMessage(ZPShortMessage(message), ZPMessageBar::kShowMilliseconds);
+    const int grown = chromeHeight(width()) - before;
+    // Never past the screen: there the canvas scrolls instead.
+    const int room = std::max(0, largestSize().height() - height());
+    // Embedded, the tab gives the room: the bar takes it from the canvas.
+    const int delta = embedded_ ? 0 : std::min(grown, room);
+    messageGrowth_ += delta;
+    growBy(delta);
+}
+
+void ZPContentsWindow::messageDismissed() {
+    growBy(-messageGrowth_);
+    messageGrowth_ = 0;
+}
+
+void ZPContentsWindow::growBy(int delta) {
+    if (delta == 0)
+        return;
+    applyingContentSize_ = true;
+    resize(width(), std::max(1, height() + delta));
+    applyingContentSize_ = false;
+}
+
 bool ZPContentsWindow::showsWholeCanvas(const QSize& windowSize) const {
     const QSize content(windowSize.width(),
                         std::max(0, windowSize.height() - chromeHeight(windowSize.width())));
@@ -220,11 +266,20 @@ void ZPContentsWindow::showEvent(QShowEvent* event) {
     if (settleScheduled_)
         return;
     settleScheduled_ = true;
+    // Opened, the window's keys go to the canvas: the first Tab selects the first control.
+    if (canvas_)
+        canvas_->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(kSettleMilliseconds, this, [this] { settled_ = true; });
 }
 
 void ZPContentsWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // Made narrower or wider only, the window keeps its content height when its tool bar
+    // wraps into more rows or fewer: the dialog's height does not follow its width.
+    const QSize old = event->oldSize();
+    if (!applyingContentSize_ && old.isValid() && old.height() == height() &&
+        old.width() != width())
+        growBy(chromeHeight(width()) - chromeHeight(old.width()));
     // A zoomed canvas is not the dialog's size: the window only shows more or less of it.
     // Nor is an embedded window's, which is the size of its tab.
     if (embedded_ || applyingContentSize_ || !acceptsUserResizes() || !isVisible() || zoom_ != 1.0f)

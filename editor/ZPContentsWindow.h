@@ -15,6 +15,7 @@
 #include <optional>
 
 class QScrollArea;
+class ZPMessageBar;
 class QStatusBar;
 class QWheelEvent;
 
@@ -55,6 +56,12 @@ public:
     void setEmbedded(bool embedded);
     bool isEmbedded() const { return embedded_; }
 
+    // Says `message` whole in a bar above the canvas, and its short form in the status
+    // line. The window grows by the bar's height while it shows, so that the canvas keeps
+    // its place and the content area stays the dialog.
+    void showMessage(const QString& message);
+    ZPMessageBar* messageBar() const { return messageBar_; }
+
     // Whether resizes are taken as the user's: once the window has been shown, has
     // settled, and the user has worked in it (clicked, typed or scrolled), since a
     // window manager may still fit a newly shown window to its rules. Even then, only a
@@ -82,11 +89,17 @@ private:
     QSize largestSize() const;
     // Whether a window of this size shows the whole canvas, with no need to scroll.
     bool showsWholeCanvas(const QSize& windowSize) const;
+    // Changes the window's height by `delta` without the dialog following.
+    void growBy(int delta);
+    void messageDismissed();
     // A window frame's size before the window manager has told it.
     static constexpr QSize kGuessedFrame{16, 48};
 
     QScrollArea* scrollArea_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    ZPMessageBar* messageBar_ = nullptr;
+    // How much taller the window was made for the message bar.
+    int messageGrowth_ = 0;
     QWidget* canvas_ = nullptr;
     // The content size last asked for, and the zoom it is shown at.
     QSize content_;

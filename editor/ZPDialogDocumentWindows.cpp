@@ -11,13 +11,12 @@
 #include "ZPLayoutView.h"
 #include "ZPNotificationCenter.h"
 #include "ZPWindowMenus.h"
+#include "ZPWindowPlacement.h"
 #include "ZPZervDialogDocument.h"
 #include "ui_ZPDialogContents.h"
 #include "ui_ZPDialogHeirarchy.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTreeView>
 
@@ -112,12 +111,12 @@ void ZPDialogDocumentWindows::placeWindows() {
     // The list at the left, the canvas beside it; each further document a step down
     // and to the right, so that no document hides another completely.
     static int opened = 0;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int step = 28 * (opened++ % 8);
-    const QPoint origin = area.topLeft() + QPoint(16 + step, 16 + step);
-    heirarchyWindow_->move(origin);
-    contentsWindow_->move(origin + QPoint(heirarchyWindow_->width() + 16, 0));
+    const QRect area = ZPAvailableArea(*heirarchyWindow_);
+    const ZPDocumentWindowFrames frames =
+        ZPPlaceDocumentWindows(area, ZPWindowFrame(*heirarchyWindow_).size(),
+                               ZPWindowFrame(*contentsWindow_).size(), opened++);
+    ZPSetWindowFrame(*heirarchyWindow_, frames.heirarchy);
+    ZPSetWindowFrame(*contentsWindow_, frames.contents);
 }
 
 void ZPDialogDocumentWindows::subscribe() {
@@ -214,8 +213,8 @@ bool ZPDialogDocumentWindows::resizeDialog(QSize size, ZPEditMerge merge, uint64
     const ZPRect d = model.dialogFrame();
     const ZPRect frame = ZPMakeRect(d.x, d.y, float(size.width()), float(size.height()));
     if (!ZPRectFitsBounds(frame)) {
-        showStatusMessage(tr("The dialog cannot be that large: its right or bottom edge "
-                             "would leave the range a dialog tag file can hold."));
+        showRefusal(tr("The dialog cannot be that large: its right or bottom edge "
+                       "would leave the range a dialog tag file can hold."));
         return false;
     }
     ZPDialogRecord record = model.dialog();
@@ -252,6 +251,11 @@ void ZPDialogDocumentWindows::restoreListPane(QWidget* pane) {
 void ZPDialogDocumentWindows::showStatusMessage(const QString& message) const {
     if (contentsWindow_)
         contentsWindow_->statusBar()->showMessage(message, 10000);
+}
+
+void ZPDialogDocumentWindows::showRefusal(const QString& message) const {
+    if (contentsWindow_)
+        contentsWindow_->showMessage(message);
 }
 
 // --- The canvas ---

@@ -58,6 +58,9 @@ public:
 
     // Says `message` in the contents window's status line.
     void showStatusMessage(const QString& message) const;
+    // Says why something the user asked for was not done: whole, in the contents window's
+    // message bar, and short in its status line.
+    void showRefusal(const QString& message) const;
     // Scrolls the canvas to show `objects` (a paste may land where it is scrolled away).
     void revealObjects(const std::vector<ZPObject*>& objects);
 

@@ -29,6 +29,12 @@ QString itemText(const ZPDocument& document,
 }
 
 void bringForward(ZPDocument* document) {
+    // Showing keeps a minimised window minimised: it comes back first.
+    for (const auto& controller : document->windowControllers()) {
+        QWidget* window = controller->window();
+        if (window && window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     document->showWindows();
     const auto& controllers = document->windowControllers();
     if (!controllers.empty() && controllers.front()->window())

@@ -3,7 +3,9 @@
 #include "ZPContentsWindow.h"
 #include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
+#include "ZPFocusReturn.h"
 #include "ZPInspector.h"
+#include "ZPInspectorWindow.h"
 #include "ZPKeyboardShortcuts.h"
 #include "ZPRecentMenuTitles.h"
 #include "ZPWindowListMenu.h"
@@ -18,10 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <QWindow>
-#include <algorithm>
 
 ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController() {
     ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
@@ -67,13 +67,9 @@ void ZPZervDialogEditorApplicationController::showInspector() {
         return;
     QWidget* panel = ZPInspector::defaultInspector()->panel();
     if (!inspectorPlaced_) {
-        // First showing: the top right of the screen, clear of the document windows.
+        // First showing: beside the document windows, clear of the canvas.
         inspectorPlaced_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            panel->move(area.right() - std::max(panel->frameGeometry().width(), 400) - 16,
-                        area.top() + 16);
-        }
+        ZPPlaceInspectorBesideDocuments(*panel);
     }
     ZPInspector::defaultInspector()->showWindow();
 }
@@ -119,8 +115,13 @@ void ZPZervDialogEditorApplicationController::makeActions() {
     makeEditActions();
     makeViewActions();
     makeWindowLayoutActions();
-    showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                          [this] { showInspector(); });
+    // From the keyboard into the inspector's first field; Escape there comes back.
+    showInspector_ = make(tr("Show &Inspector"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
+        showInspector();
+        ZPInspector::defaultInspector()->focusFirstField();
+    });
+    connect(ZPInspector::defaultInspector(), &ZPInspector::focusReturnRequested, this,
+            &ZPFocusCanvasOfCurrentDocument);
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });
     about_->setMenuRole(QAction::AboutRole);
 }
@@ -193,8 +194,9 @@ void ZPZervDialogEditorApplicationController::fillRecentMenu(QMenu* menu) {
 }
 
 void ZPZervDialogEditorApplicationController::showAbout() {
+    const ZPFocusReturn focusBack;
     QMessageBox::about(
-        QApplication::activeWindow(), tr("About Zerv Dialog Editor"),
+        focusBack.window(), tr("About Zerv Dialog Editor"),
         tr("<h3>Zerv Dialog Editor %1</h3>"
            "<p>Opens the dialog tag files ('zerv' and 'zrv2') of the game, shows their "
            "controls on a canvas, and saves them back byte for byte where nothing changed.</p>")

@@ -113,6 +113,11 @@ void ZPZervDialogEditorDocument::showStatusMessage(const QString& message) const
         windows_->showStatusMessage(message);
 }
 
+void ZPZervDialogEditorDocument::showRefusal(const QString& message) const {
+    if (windows_)
+        windows_->showRefusal(message);
+}
+
 float ZPZervDialogEditorDocument::zoom() const {
     return windows_ ? windows_->zoom() : 1.0f;
 }

@@ -70,9 +70,11 @@ public:
     bool hasSelection() const;
     // Says `message` in the contents window's status line.
     void showStatusMessage(const QString& message) const;
+    // Says why a command was refused: whole above the canvas, short in the status line.
+    void showRefusal(const QString& message) const;
 
     // Arranges the selected controls, the first selected being the reference, as one step
-    // named after the arrangement. Refused whole, with a message in the status line, when
+    // named after the arrangement. Refused whole, with a message above the canvas, when
     // a control would leave the range of coordinates the file can hold.
     bool canArrange(ZPArrangement arrangement) const;
     bool arrange(ZPArrangement arrangement);

@@ -56,8 +56,8 @@ bool ZPZervDialogEditorDocument::arrange(ZPArrangement arrangement) {
     for (size_t i = 0; i < selection.size(); ++i) {
         // Stored, an edge past the 16-bit range would wrap around to the other end.
         if (!ZPRectFitsBounds(arranged[i])) {
-            showStatusMessage(tr("Nothing was arranged: a control would leave the range of "
-                                 "coordinates a dialog tag file can hold."));
+            showRefusal(tr("Nothing was arranged: a control would leave the range of "
+                           "coordinates a dialog tag file can hold."));
             return false;
         }
         ZPControlRecord record = selection[i]->data();

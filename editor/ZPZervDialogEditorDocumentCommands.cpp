@@ -135,7 +135,7 @@ void ZPZervDialogEditorDocument::cut() {
 void ZPZervDialogEditorDocument::paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!ZPMimeDataMayHoldControls(data)) {
-        showStatusMessage(tr("The clipboard holds no controls."));
+        showRefusal(tr("The clipboard holds no controls."));
         return;
     }
     // Each further paste of the same copy lands a step further.
@@ -166,13 +166,13 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     std::vector<ZPZervControlRef> pasted;
     QString why;
     if (!ZPControlsFromMimeData(data, pasted, why)) {
-        showStatusMessage(why);
+        showRefusal(why);
         return;
     }
     if (int64_t(model_->controlCount()) + int64_t(pasted.size()) >
         ZPZervDialogDocument::kMaxControlCount) {
-        showStatusMessage(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
-                              .arg(ZPZervDialogDocument::kMaxControlCount));
+        showRefusal(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
+                        .arg(ZPZervDialogDocument::kMaxControlCount));
         return;
     }
     // The group moves as one: offset, then back inside the dialog where it fits.
@@ -199,8 +199,8 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     for (const ZPZervControlRef& control : pasted) {
         const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);
         if (!ZPRectFitsBounds(moved)) {
-            showStatusMessage(tr("Nothing was pasted: a control would leave the range of "
-                                 "coordinates a dialog tag file can hold."));
+            showRefusal(tr("Nothing was pasted: a control would leave the range of "
+                           "coordinates a dialog tag file can hold."));
             return;
         }
         control->setFrame(moved);

@@ -113,6 +113,8 @@ void ZPInspector::loadPanel() {
     // without taking the keyboard focus from the one being edited.
     panel_->setWindowFlags(Qt::Tool);
     panel_->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Escape anywhere in it goes back to the canvas.
+    panel_->installEventFilter(this);
     // The panel is exactly its menu bar (if any) over the view it shows.
     panelUi_->panelLayout->setSizeConstraint(QLayout::SetFixedSize);
     panelUi_->panelLayout->activate();
@@ -131,6 +133,7 @@ void ZPInspector::connectField(QLineEdit* field, Action action) {
     };
     fields_.emplace_back(field, action);
     field->setProperty(kShownText, field->text());
+    field->installEventFilter(this);
     connect(field, &QLineEdit::returnPressed, this, commit);
     connect(field, &QLineEdit::editingFinished, this, [field, commit] {
         if (field->isModified())
@@ -144,6 +147,12 @@ void ZPInspector::rememberShownTexts() {
         if (!entry.first->isModified())
             entry.first->setProperty(kShownText, entry.first->text());
     }
+}
+
+void ZPInspector::revertField(QLineEdit* field) {
+    field->setText(field->property(kShownText).toString());
+    // Not modified any more: leaving the field commits nothing.
+    field->setModified(false);
 }
 
 bool ZPInspector::typedDiffers(Action action) const {

@@ -90,6 +90,8 @@ public:
 public slots:
     // Shows the panel and brings it to the front without taking the keyboard focus.
     void showWindow();
+    // Activates the panel and puts the keyboard focus in the first field of the shown view.
+    void focusFirstField();
     // Re-reads only the frame fields (control or dialog) from the inspected object.
     void refreshFrameFields();
     // Re-reads every field of the shown view whose text the user has not changed.
@@ -124,6 +126,13 @@ signals:
     void controlChanged(ZPZervControl* control, ZPInspector::ControlChange what);
     // Tag name, subgroup or dialog frame of a document changed.
     void documentChanged(ZPZervDialogDocument* document);
+    // Escape in a field: the field shows what it showed before the typing again, and the
+    // keyboard focus should go back to the canvas of the document being worked in.
+    void focusReturnRequested();
+
+protected:
+    // Escape in a field (ZPInspectorKeyboard.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Action = void (ZPInspector::*)(QObject*);
@@ -146,6 +155,8 @@ private:
     void fitMenuBar(QWidget* view) const;
     // Takes every field's text as what the inspector showed; called after each filling.
     void rememberShownTexts();
+    // Puts back the text the inspector showed in `field`, as not typed by the user.
+    static void revertField(QLineEdit* field);
     void showInspectionView(QWidget* view, const QString& title);
 
     ZPZervControl* inspectedControl() const;

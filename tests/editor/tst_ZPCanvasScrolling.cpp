@@ -73,6 +73,9 @@ private slots:
         d = documents->openBytes(ZPMakeDialogFile(ZPBounds{0, 0, 3000, 3000}, spreadControls()));
         QVERIFY(d);
         d->showWindows();
+        // On a small screen the list overlaps a window as large as the screen, and a
+        // pointer moved there would reach the list instead of the canvas.
+        d->heirarchyWindow()->hide();
         w = d->contentsWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(isShown(w, control(1)->frame()));

@@ -7,14 +7,18 @@
 #include "ZPTestMetaTypes.h"
 
 #include "ZPLayoutView.h"
+#include "ZPMessageBar.h"
 #include "ZPNotificationCenter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -183,6 +187,55 @@ private slots:
         QCOMPARE(wide->model().controls().size(), size_t(0));
         QVERIFY(!wide->isDocumentEdited());
         QCOMPARE(documents->errors.size(), 1);
+    }
+
+    // A refusal shows whole above the canvas of even a narrow window, wrapped and not
+    // widening it, and the dialog keeps its size; the status line keeps a short form.
+    void refusalsShowWholeAboveTheCanvas_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("statusLine");
+        QTest::newRow("the longest") << "The dialog cannot be that large: its right or bottom "
+                                        "edge would leave the range a dialog tag file can hold."
+                                     << "The dialog cannot be that large.";
+        QTest::newRow("two sentences")
+            << "Nothing was pasted. The clipboard holds text that names no controls."
+            << "Nothing was pasted.";
+        QTest::newRow("one sentence") << "The clipboard holds no controls."
+                                      << "The clipboard holds no controls.";
+    }
+    void refusalsShowWholeAboveTheCanvas() {
+        QFETCH(QString, message);
+        QFETCH(QString, statusLine);
+        auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
+        d->showWindows();
+        ZPContentsWindow* w = d->contentsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QSize before = w->size();
+        QCOMPARE(before.width(), 320);
+        d->showRefusal(message);
+        ZPMessageBar* bar = w->messageBar();
+        QLabel* label = bar->label();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(label->text(), message);
+        QCOMPARE(w->statusBar()->currentMessage(), statusLine);
+        // Every line of the wrapped text has room, within the window's width.
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+        QVERIFY(label->geometry().right() < w->width());
+        QCOMPARE(w->width(), 320);
+        QCOMPARE(w->contentSize(), QSize(320, 240));
+        QTRY_COMPARE(w->findChild<QScrollArea*>()->viewport()->size(), QSize(320, 240));
+
+        QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(w->size(), before);
+        QCOMPARE(d->model().dialog().bounds(), kDialog);
+        QVERIFY(!d->isDocumentEdited());
+
+        // A command refused for real says so the same way.
+        QApplication::clipboard()->clear();
+        d->paste();
+        QCOMPARE(bar->message(), QStringLiteral("The clipboard holds no controls."));
+        bar->dismiss();
     }
 
     void canvasClicksSelectRowsAndRetargetTheInspector() {

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -415,23 +416,45 @@ private slots:
     }
 
     // With the application's menus, the contents window carries the Arrange tool bar and
-    // still shows the dialog exactly, without scroll bars.
+    // still shows the dialog exactly, without scroll bars. However narrow the dialog, every
+    // command shows, the buttons wrapping into rows instead of widening the window; made
+    // narrower by the user, the window keeps the dialog's height.
+    void arrangeToolBarLeavesTheDialogWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("640") << 640;
+        QTest::newRow("320") << 320;
+        QTest::newRow("120") << 120;
+    }
     void arrangeToolBarLeavesTheDialogWhole() {
+        QFETCH(int, width);
         documents.reset();
         ZPZervDialogEditorApplicationController controller;
         documents = std::make_unique<ZPScriptedDocumentController>();
-        auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
+        auto* d = openFile(ZPMakeDialogFile(ZPBounds{0, 0, 240, int16_t(width)}, {}));
         d->showWindows();
         ZPContentsWindow* w = d->contentsWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         auto* bar = w->findChild<QToolBar*>("arrangeToolBar");
         QVERIFY(bar && bar->isVisible());
-        const QList<QAction*> actions = bar->actions();
-        QCOMPARE(std::count_if(actions.begin(), actions.end(),
-                               [](QAction* a) { return !a->isSeparator(); }),
-                 13);
-        QCOMPARE(w->canvas()->size(), QSize(320, 240));
-        QCOMPARE(w->findChild<QScrollArea*>()->viewport()->size(), QSize(320, 240));
+        QCOMPARE(w->width(), width);
+        QCOMPARE(w->canvas()->size(), QSize(width, 240));
+        QTRY_COMPARE(w->findChild<QScrollArea*>()->viewport()->size(), QSize(width, 240));
+        QList<QToolButton*> buttons;
+        for (QToolButton* b : bar->findChildren<QToolButton*>())
+            if (b->defaultAction() && b->isVisible())
+                buttons << b;
+        QCOMPARE(buttons.size(), 13);
+        for (QToolButton* b : buttons) {
+            const QRect inBar(b->mapTo(bar, QPoint(0, 0)), b->size());
+            QVERIFY2(bar->rect().contains(inBar), qPrintable(b->defaultAction()->text()));
+            for (QToolButton* other : buttons)
+                QVERIFY(other == b || !other->geometry().intersects(b->geometry()));
+        }
+
+        QTest::mouseClick(w->canvas(), Qt::LeftButton, {}, QPoint(1, 1));
+        QTRY_VERIFY(w->acceptsUserResizes());
+        w->resize(w->width() - 40, w->height());
+        QCOMPARE(d->model().dialog().bounds(), (ZPBounds{0, 0, 240, int16_t(width - 40)}));
     }
 };
 

@@ -84,6 +84,28 @@ private slots:
         QCOMPARE(documentItems(window), QStringList());
     }
 
+    // Choosing a document whose windows are minimised or closed shows them again, not only
+    // raised behind a taskbar's icon.
+    void choosingADocumentShowsItsMinimisedWindows() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPScriptedDocumentController documents;
+        std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));
+        QMenu* window = menuNamed(bar.get(), QStringLiteral("Window"));
+        auto* d = documents.open(
+            ZPWriteTestFile(dir, "m.zerv", ZPMakeDialogFile(ZPBounds{0, 0, 40, 40}, {})));
+        QVERIFY(window && d);
+        d->showWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(d->contentsWindow()));
+        d->contentsWindow()->showMinimized();
+        d->heirarchyWindow()->hide();
+        emit window->aboutToShow();
+        window->actions().last()->trigger();
+        for (QWidget* w : {static_cast<QWidget*>(d->contentsWindow()), d->heirarchyWindow()}) {
+            QVERIFY(w->isVisible());
+            QVERIFY(!w->isMinimized());
+        }
+    }
+
     void keyboardShortcutsListEveryShortcut() {
         ZPZervDialogEditorApplicationController controller;
         std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));

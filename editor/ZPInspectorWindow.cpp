@@ -1,0 +1,98 @@
+#include "ZPInspectorWindow.h"
+
+#include "ZPContentsWindow.h"
+#include "ZPCurrentDocument.h"
+#include "ZPDocumentController.h"
+#include "ZPLayoutView.h"
+#include "ZPWindowPlacement.h"
+#include "ZPZervDialogEditorDocument.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QPoint placeBesideDocuments(const QWidget& panel) {
+    QRect heirarchy, contents;
+    const auto& documents = ZPDocumentController::sharedDocumentController().documents();
+    const auto* first =
+        documents.empty()
+            ? nullptr
+            : dynamic_cast<const ZPZervDialogEditorDocument*>(documents.front().get());
+    if (first && first->contentsWindow() && first->heirarchyWindow()) {
+        contents = ZPWindowFrame(*first->contentsWindow());
+        heirarchy = ZPWindowFrame(*first->heirarchyWindow());
+    }
+    const QWidget& onScreen = first && first->contentsWindow() ? *first->contentsWindow() : panel;
+    const QRect area = ZPAvailableArea(onScreen);
+    if (area.isEmpty())
+        return panel.pos();
+    return ZPPlaceInspector(area, ZPWindowFrame(panel).size(), heirarchy, contents);
+}
+
+// Keeps the placed inspector beside the canvas while it grows or shrinks with the object
+// it shows (it is first shown before a document is worked in, at its smallest), until the
+// user moves it; and raises it above the document window the user turns to, which a
+// window manager may stack over a tool window.
+class InspectorKeeper : public QObject {
+public:
+    static constexpr const char* kName = "zpInspectorKeeper";
+
+    explicit InspectorKeeper(QWidget& panel) : QObject(&panel), panel_(panel) {
+        setObjectName(QLatin1String(kName));
+        panel.installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+            if (!window || !panel_.isVisible() || window == panel_.windowHandle())
+                return;
+            QWidget* widget = QApplication::activeWindow();
+            if (widget &&
+                ZPDocumentController::sharedDocumentController().documentForWindow(widget))
+                panel_.raise();
+        });
+    }
+    void place() {
+        placedAt_ = placeBesideDocuments(panel_);
+        panel_.move(placedAt_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &panel_ && event->type() == QEvent::Resize && !movedByUser())
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A window manager shifts a window it maps by as much as its frame; a user moves it
+    // further.
+    bool movedByUser() const { return (panel_.pos() - placedAt_).manhattanLength() > 64; }
+
+    QWidget& panel_;
+    QPoint placedAt_;
+};
+
+} // namespace
+
+void ZPPlaceInspectorBesideDocuments(QWidget& panel) {
+    // Found by name: the class has no meta-object of its own for a typed search.
+    auto* keeper = static_cast<InspectorKeeper*>(panel.findChild<QObject*>(
+        QLatin1String(InspectorKeeper::kName), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new InspectorKeeper(panel);
+    keeper->place();
+}
+
+void ZPFocusCanvasOfCurrentDocument() {
+    const ZPDialogEditLayer* current = ZPCurrentDocument::shared().editLayer();
+    if (!current)
+        return;
+    for (const auto& document : ZPDocumentController::sharedDocumentController().documents()) {
+        const auto* d = dynamic_cast<const ZPZervDialogEditorDocument*>(document.get());
+        if (!d || d->editLayer() != current || !d->contentsWindow() || !d->layoutView())
+            continue;
+        d->contentsWindow()->activateWindow();
+        d->layoutView()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
