@@ -86,7 +86,9 @@ Edit integerEdit(const QString& typed, std::optional<int> step, int32_t minimum,
                  std::function<void(ZPControlRecord&, int32_t)> write) {
     const std::optional<int32_t> value = ZPParseInteger(typed.toStdString(), minimum, maximum);
     return [=](const ZPZervControl& control, ZPControlRecord& record, std::string&) {
-        const int64_t next = step ? int64_t(read(control)) + *step : value.value_or(INT64_MIN);
+        if (!step && !value)
+            return rangeMessage;
+        const int64_t next = step ? int64_t(read(control)) + *step : int64_t(*value);
         if (next < minimum || next > maximum)
             return rangeMessage;
         write(record, int32_t(next));
