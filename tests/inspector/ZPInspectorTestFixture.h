@@ -18,6 +18,7 @@
 
 struct ThreeControls {
     std::shared_ptr<ZPZervDialogDocument> document = std::make_shared<ZPZervDialogDocument>();
+    // Declared after the document it edits, so it goes first.
     std::unique_ptr<ZPDialogEditLayer> layer;
     std::vector<uint8_t> fileBytes;
 
@@ -42,7 +43,6 @@ struct ThreeControls {
         document->dataRepresentationOfType("dialog", fileBytes);
         layer = std::make_unique<ZPDialogEditLayer>(*document);
     }
-    ~ThreeControls() { layer.reset(); }
 
     ZPZervControl* at(size_t i) const { return document->controls()[i].get(); }
     std::vector<ZPZervControl*> all() const { return {at(0), at(1), at(2)}; }
