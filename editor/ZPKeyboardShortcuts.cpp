@@ -69,6 +69,11 @@ QList<ZPKeyboardShortcut> ZPKeyboardShortcuts(const QMenuBar* bar) {
     addText("Canvas: zoom in or out around the pointer", "Ctrl+wheel");
     addText("Canvas: drag without snapping to smart guides", "Alt+drag");
     add("Inspector: write the field", {QKeySequence(Qt::Key_Return)});
+    add("Inspector: add or take 1 in a number field",
+        {QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down)});
+    add("Inspector: add or take 10 in a number field",
+        {QKeySequence(Qt::SHIFT | Qt::Key_Up), QKeySequence(Qt::SHIFT | Qt::Key_Down)});
+    addText("Inspector: step the focused number field", "wheel");
     return list;
 }
 

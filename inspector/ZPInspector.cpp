@@ -155,6 +155,10 @@ void ZPInspector::revertField(QLineEdit* field) {
     field->setModified(false);
 }
 
+QString ZPInspector::shownText(const QLineEdit* field) {
+    return field->property(kShownText).toString();
+}
+
 bool ZPInspector::typedDiffers(Action action) const {
     for (const auto& [field, fieldAction] : fields_) {
         if (fieldAction == action && field->text() != field->property(kShownText).toString())
@@ -207,12 +211,14 @@ ZPDialogEditLayer* ZPInspector::editLayer() const {
 }
 
 void ZPInspector::setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* layer) {
-    if (object == inspectedObject_ && layer == editLayer_)
+    if (object == inspectedObject_ && layer == editLayer_ && several_.empty())
         return;
     // What was typed for the object shown so far goes to that object, through its own
     // layer, not to the bin.
     commitEditing();
     const bool sameObject = object == inspectedObject_;
+    const bool wasSeveral = !several_.empty();
+    several_.clear();
     inspectedObject_ = std::move(object);
     editLayer_ = layer;
     followEditLayer(layer);
@@ -222,6 +228,9 @@ void ZPInspector::setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* laye
     if (const ZPZervControl* control = inspectedControl()) {
         fillControlView(*control);
         showInspectionView(controlView_, tr("Control Inspector"));
+        // The same view showed several controls under another title.
+        if (wasSeveral)
+            panel_->setWindowTitle(tr("Control Inspector"));
     } else if (const ZPZervDialogDocument* document = inspectedDocument()) {
         fillDialogView(*document);
         showInspectionView(dialogView_, tr("Dialog Inspector"));
@@ -261,7 +270,9 @@ void ZPInspector::refresh() {
         if (entry.first->isModified())
             typed.emplace_back(entry.first, entry.first->text());
     }
-    if (const ZPZervControl* control = inspectedControl())
+    if (!several_.empty())
+        fillSeveralView();
+    else if (const ZPZervControl* control = inspectedControl())
         fillControlView(*control);
     else if (const ZPZervDialogDocument* document = inspectedDocument())
         fillDialogView(*document);
@@ -272,7 +283,9 @@ void ZPInspector::refresh() {
 }
 
 void ZPInspector::refreshFrameFields() {
-    if (const ZPZervControl* control = inspectedControl())
+    if (!several_.empty())
+        fillSeveralFrameFields();
+    else if (const ZPZervControl* control = inspectedControl())
         fillControlFrameFields(*control);
     else if (const ZPZervDialogDocument* document = inspectedDocument())
         fillDialogFrameFields(*document);
@@ -308,6 +321,11 @@ bool ZPInspector::readFrame(QLineEdit* x, QLineEdit* y, QLineEdit* third, QLineE
         }
         values[i] = *value;
     }
+    return frameFromValues(values, mode, frame, message);
+}
+
+bool ZPInspector::frameFromValues(const float values[4], int mode, ZPRect& frame,
+                                  QString& message) {
     frame = mode == 0 ? ZPRect{values[0], values[1], values[2], values[3]}
                       : ZPRect{values[0], values[1], values[2] - values[0], values[3] - values[1]};
     if (!ZPRectFitsBounds(frame)) {

@@ -5,8 +5,9 @@
 // the user has typed and not committed yet. Whoever chooses the object also names the
 // edit layer of its document: the inspector keeps no list of documents of its own, and
 // follows that layer's changes itself. The shared inspector chooses its object by
-// following the current document (ZPCurrentDocument): its one selected control, or the
-// dialog.
+// following the current document (ZPCurrentDocument): its selected controls, or the
+// dialog. Several controls are inspected together: the control view shows what they
+// share, and an edit of one field goes to each of them as one step.
 //
 // Input the file cannot hold is refused rather than stored as something else: a field
 // whose text is not a number in its range, or a text with a character the 8-bit
@@ -22,7 +23,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,9 +70,17 @@ public:
     // nothing. The same object again refills nothing. The inspector holds the object
     // while inspecting it, not the layer.
     void setInspectedObject(ZPObjectRef object, ZPDialogEditLayer* layer);
-    // Inspects what `layer`'s document has selected: its one selected control, else the
+    // Inspects what `layer`'s document has selected: its selected controls, else the
     // dialog; nothing without a layer.
     void inspectSelectionOf(ZPDialogEditLayer* layer);
+    // Inspects several controls of `layer`'s document together (inspectedObject() is then
+    // none); one or none goes to setInspectedObject(). Held like the inspected object.
+    void setInspectedControls(std::vector<std::shared_ptr<ZPZervControl>> controls,
+                              ZPDialogEditLayer* layer);
+    // The controls inspected together; empty unless several are.
+    const std::vector<std::shared_ptr<ZPZervControl>>& inspectedControls() const {
+        return several_;
+    }
 
     // The panel, a tool window that floats above the document windows; made on first use.
     QWidget* panel();
@@ -199,6 +210,24 @@ private:
     static void setFrameCaptions(int mode, QLabel* third, QLabel* fourth);
     static void refuse(QLabel* messageLine, QLineEdit* field, const QString& stored,
                        const QString& why);
+    // Checks a frame given as a frame group's four values in its mode, as readFrame().
+    static bool frameFromValues(const float values[4], int mode, ZPRect& frame, QString& message);
+    // The text the inspector last put in a field.
+    static QString shownText(const QLineEdit* field);
+
+    // Several controls at once (ZPInspectorSeveral.cpp).
+    void fillSeveralView();
+    void fillSeveralFrameFields();
+    // Takes away what only several controls show: "Mixed" and the partly checked box.
+    void clearMixedMarks();
+    // With several controls inspected, applies the field `sender` to each of them (by
+    // `step` relative to each one's own value, when given) and answers true; false when
+    // one control or none is inspected.
+    bool editsSeveral(QObject* sender, std::optional<int> step = std::nullopt);
+
+    // Up, Down and the wheel in number fields (ZPInspectorStepping.cpp).
+    void installStepping(std::initializer_list<QLineEdit*> fields);
+    void stepField(QLineEdit* field, int step);
 
     std::unique_ptr<QWidget> panel_;
     std::unique_ptr<Ui::InspectorPanel> panelUi_;
@@ -216,4 +245,6 @@ private:
     std::vector<QMetaObject::Connection> layerConnections_;
     // Every text field with the action that commits it.
     std::vector<std::pair<QLineEdit*, Action>> fields_;
+    // The controls inspected together, when several are.
+    std::vector<std::shared_ptr<ZPZervControl>> several_;
 };

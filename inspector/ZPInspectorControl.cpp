@@ -65,6 +65,8 @@ void ZPInspector::loadControlView() {
     connectField(ui.offField, &ZPInspector::setControlBitmapID);
     for (QLineEdit* field : {ui.cx, ui.cy, ui.cw, ui.ch})
         connectField(field, &ZPInspector::setControlFrame);
+    installStepping(
+        {ui.flagsField, ui.idField, ui.onField, ui.offField, ui.cx, ui.cy, ui.cw, ui.ch});
 }
 
 void ZPInspector::buildTypeMenu() {
@@ -91,6 +93,7 @@ void ZPInspector::showTypeInPopup(uint32_t tag) {
 void ZPInspector::fillControlView(const ZPZervControl& control) {
     loadControlView();
     Ui::ControlInspector& ui = *controlUi_;
+    clearMixedMarks();
     showTypeInPopup(control.tag());
     ui.tagField->setText(ZPCodeText(control.tag()));
     ui.stringField->setText(text(control.string()));
@@ -123,6 +126,8 @@ void ZPInspector::fillControlFrameFields(const ZPZervControl& control) {
 }
 
 void ZPInspector::setControlTag(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* field = qobject_cast<QLineEdit*>(sender);
     if (!control || !field)
@@ -152,6 +157,8 @@ void ZPInspector::setControlTag(QObject* sender) {
 }
 
 void ZPInspector::setControlType(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* popup = qobject_cast<QComboBox*>(sender);
     if (!control || !popup || popup->currentIndex() < 0)
@@ -176,11 +183,15 @@ void ZPInspector::setControlFrameMode(QObject* sender) {
         return;
     setFrameCaptions(popupTag(popup), controlUi_->cws, controlUi_->chs);
     // The same frame, in the new form.
-    if (const ZPZervControl* control = inspectedControl())
+    if (!several_.empty())
+        fillSeveralFrameFields();
+    else if (const ZPZervControl* control = inspectedControl())
         fillControlFrameFields(*control);
 }
 
-void ZPInspector::setControlFrame(QObject*) {
+void ZPInspector::setControlFrame(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     if (!control || !controlUi_)
         return;
@@ -200,6 +211,8 @@ void ZPInspector::setControlFrame(QObject*) {
 }
 
 void ZPInspector::setControlString(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* field = qobject_cast<QLineEdit*>(sender);
     if (!control || !field)
@@ -218,6 +231,8 @@ void ZPInspector::setControlString(QObject* sender) {
 }
 
 void ZPInspector::setControlPressed(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     if (!control)
         return;
@@ -235,6 +250,8 @@ void ZPInspector::setControlPressed(QObject* sender) {
 }
 
 void ZPInspector::setControlFlags(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* field = qobject_cast<QLineEdit*>(sender);
     if (!control || !field)
@@ -253,6 +270,8 @@ void ZPInspector::setControlFlags(QObject* sender) {
 }
 
 void ZPInspector::setControlID(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* field = qobject_cast<QLineEdit*>(sender);
     if (!control || !field)
@@ -272,6 +291,8 @@ void ZPInspector::setControlID(QObject* sender) {
 }
 
 void ZPInspector::setControlBitmapID(QObject* sender) {
+    if (editsSeveral(sender))
+        return;
     ZPZervControl* control = inspectedControl();
     auto* field = qobject_cast<QLineEdit*>(sender);
     if (!control || !field)

@@ -42,6 +42,7 @@ void ZPInspector::loadDialogView() {
     connectField(ui.tag_subgroup, &ZPInspector::setTagSubgroup);
     for (QLineEdit* field : {ui.dx, ui.dy, ui.dw, ui.dh})
         connectField(field, &ZPInspector::setDialogFrame);
+    installStepping({ui.dx, ui.dy, ui.dw, ui.dh});
 }
 
 void ZPInspector::fillDialogView(const ZPZervDialogDocument& document) {

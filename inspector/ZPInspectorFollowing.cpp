@@ -7,12 +7,13 @@
 #include "ZPZervDialogDocument.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void ZPInspector::followCurrentDocument() {
     ZPCurrentDocument& current = ZPCurrentDocument::shared();
     connect(&current, &ZPCurrentDocument::currentChanged, this, &ZPInspector::inspectSelectionOf);
     connect(&current, &ZPCurrentDocument::documentClosed, this, [this](ZPDialogEditLayer* layer) {
-        if (inspectedObject_ && editLayer_ == layer)
+        if ((inspectedObject_ || !several_.empty()) && editLayer_ == layer)
             setInspectedObject(nullptr, nullptr);
     });
     // A document may have become current before the inspector was first asked for.
@@ -26,10 +27,15 @@ void ZPInspector::inspectSelectionOf(ZPDialogEditLayer* layer) {
         return;
     }
     const std::vector<ZPZervControl*>& selection = layer->selection();
-    if (selection.size() == 1)
-        setInspectedObject(selection.front()->shared_from_this(), layer);
-    else
+    if (selection.empty()) {
         setInspectedObject(layer->model().shared_from_this(), layer);
+        return;
+    }
+    std::vector<ZPZervControlRef> controls;
+    controls.reserve(selection.size());
+    for (ZPZervControl* control : selection)
+        controls.push_back(std::static_pointer_cast<ZPZervControl>(control->shared_from_this()));
+    setInspectedControls(std::move(controls), layer);
 }
 
 void ZPInspector::followEditLayer(ZPDialogEditLayer* layer) {
@@ -43,7 +49,17 @@ void ZPInspector::followEditLayer(ZPDialogEditLayer* layer) {
         return;
     const auto inspects = [this](const std::vector<ZPZervControl*>& controls) {
         const ZPZervControl* control = inspectedControl();
-        return control && std::find(controls.begin(), controls.end(), control) != controls.end();
+        if (control)
+            return std::find(controls.begin(), controls.end(), control) != controls.end();
+        // Several: any of them. A set lookup, since a drag of thousands may report them all.
+        if (several_.empty())
+            return false;
+        const std::unordered_set<const ZPZervControl*> changed(controls.begin(), controls.end());
+        for (const ZPZervControlRef& inspected : several_) {
+            if (changed.count(inspected.get()) != 0)
+                return true;
+        }
+        return false;
     };
     layerConnections_.push_back(
         connect(layer, &ZPDialogEditLayer::controlsChanged, this,
@@ -61,18 +77,23 @@ void ZPInspector::followEditLayer(ZPDialogEditLayer* layer) {
         if (inspectedDocument())
             refresh();
     }));
-    // A control that leaves its document leaves the inspector to the dialog.
-    layerConnections_.push_back(
-        connect(layer, &ZPDialogEditLayer::controlsRemoved, this,
-                [this, layer](const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
-                    const ZPZervControl* control = inspectedControl();
-                    for (const auto& entry : placed) {
-                        if (entry.second == control) {
-                            setInspectedObject(layer->model().shared_from_this(), layer);
-                            return;
-                        }
-                    }
-                }));
+    // An inspected control that leaves its document: back to the dialog, or, of several,
+    // to those still selected.
+    layerConnections_.push_back(connect(
+        layer, &ZPDialogEditLayer::controlsRemoved, this,
+        [this, layer, inspects](const std::vector<std::pair<size_t, ZPZervControl*>>& placed) {
+            std::vector<ZPZervControl*> gone;
+            gone.reserve(placed.size());
+            for (const auto& entry : placed)
+                gone.push_back(entry.second);
+            if (!inspects(gone))
+                return;
+            // Of several, those that stay selected; of one, the dialog.
+            if (!several_.empty())
+                inspectSelectionOf(layer);
+            else
+                setInspectedObject(layer->model().shared_from_this(), layer);
+        }));
     // New contents (a revert): the dialog again, refilled, since its controls are gone.
     layerConnections_.push_back(
         connect(layer, &ZPDialogEditLayer::contentsReplaced, this, [this, layer] {

@@ -219,9 +219,9 @@ private slots:
         QCOMPARE(stack->undoText(), QString("Move 2 Controls"));
         d->duplicate();
         QCOMPARE(stack->undoText(), QString("Duplicate 2 Controls"));
+        // Two selected: the inspector edits both.
         enter("tagField", "abcd");
-        QCOMPARE(stack->undoText(),
-                 QString("Duplicate 2 Controls")); // two selected: none inspected
+        QCOMPARE(stack->undoText(), QString("Change Type of 2 Controls"));
         click(view, centre(*d->model().controls()[4]));
         enter("idField", "99");
         QCOMPARE(stack->undoText(), QString("Change Item ID"));
@@ -439,8 +439,9 @@ private slots:
                                               d->model().controls()[0].get(),
                                               d->model().controls()[4].get()}));
         checkViewsAgree(d);
-        QCOMPARE(ZPInspector::defaultInspector()->inspectedObject().get(),
-                 static_cast<ZPObject*>(&d->model()));
+        QCOMPARE(ZPInspector::defaultInspector()->inspectedControls(),
+                 std::vector<ZPZervControlRef>({d->model().controls()[2], d->model().controls()[0],
+                                                d->model().controls()[4]}));
 
         // Select All is one range in the list; a deletion keeps the rest selected.
         d->selectAll();

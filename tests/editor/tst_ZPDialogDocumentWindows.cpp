@@ -6,6 +6,7 @@
 #include "ZPTestGestures.h"
 #include "ZPTestMetaTypes.h"
 
+#include "ZPCurrentDocument.h"
 #include "ZPLayoutView.h"
 #include "ZPMessageBar.h"
 #include "ZPNotificationCenter.h"
@@ -43,6 +44,14 @@ QStringList rowTexts(QTreeView* list) {
 
 ZPObject* inspected() {
     return ZPInspector::defaultInspector()->inspectedObject().get();
+}
+
+// The controls the inspector shows together, when several are selected.
+std::vector<ZPZervControl*> inspectedTogether() {
+    std::vector<ZPZervControl*> controls;
+    for (const ZPZervControlRef& control : ZPInspector::defaultInspector()->inspectedControls())
+        controls.push_back(control.get());
+    return controls;
 }
 
 // The object the inspector shows for a whole document: its dialog model.
@@ -253,7 +262,7 @@ private slots:
 
         click(view, centre(*c[3]), ZPCommandKeyMask);
         QCOMPARE(selectedRows(d->controlList()), QList<int>({1, 3}));
-        QCOMPARE(inspected(), asObject(d));
+        QCOMPARE(inspectedTogether(), std::vector<ZPZervControl*>({c[1].get(), c[3].get()}));
 
         // Deselecting the other one leaves exactly one: the inspector shows it again.
         click(view, centre(*c[1]), ZPCommandKeyMask);
@@ -279,7 +288,7 @@ private slots:
         QCOMPARE(ZPInspector::defaultInspector()->editLayer(), a->editLayer());
 
         b->editLayer()->setSelection({cb[1].get(), cb[2].get()});
-        QCOMPARE(inspected(), asObject(b));
+        QCOMPARE(inspectedTogether(), std::vector<ZPZervControl*>({cb[1].get(), cb[2].get()}));
         QCOMPARE(ZPInspector::defaultInspector()->editLayer(), b->editLayer());
         QVERIFY(b->layoutView()->isObjectSelected(cb[2].get())); // the canvas follows too
 
@@ -287,7 +296,8 @@ private slots:
         ZPControlRecord record = ca[3]->data();
         record.set_item_id(77);
         QVERIFY(a->editLayer()->changeControls({{ca[3], record, ca[3]->string()}}, "Edit"));
-        QCOMPARE(inspected(), asObject(b));
+        QCOMPARE(inspectedTogether(), std::vector<ZPZervControl*>({cb[1].get(), cb[2].get()}));
+        QCOMPARE(ZPInspector::defaultInspector()->editLayer(), b->editLayer());
 
         // The canvas's own selection operations go through the layer.
         b->layoutView()->selectObjectByExtendingSelection(cb[3].get(), false);
@@ -313,7 +323,8 @@ private slots:
         selection->select(three, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QCOMPARE(view->selectedObjects(),
                  std::vector<ZPObject*>({c[0].get(), c[1].get(), c[3].get()}));
-        QCOMPARE(inspected(), asObject(d));
+        QCOMPARE(inspectedTogether(),
+                 std::vector<ZPZervControl*>({c[0].get(), c[1].get(), c[3].get()}));
     }
 
     void deleteKeyRemovesTheSelectedControls() {
@@ -497,13 +508,16 @@ private slots:
 
     void dialogInfoFollowsTheControlCount() {
         auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
-        click(d->layoutView(), centre(*d->model().controls()[0]));
-        click(d->layoutView(), centre(*d->model().controls()[1]), ZPCommandKeyMask);
+        // Nothing selected in the document worked in: the dialog.
+        ZPCurrentDocument::shared().makeCurrent(d->editLayer());
         QCOMPARE(inspected(), asObject(d));
         auto* info = ZPInspector::defaultInspector()->dialogInspectionView()->findChild<QLabel*>(
             "dialog_info");
         QCOMPARE(info->text(), QStringLiteral("Version 1, 4 controls."));
+        click(d->layoutView(), centre(*d->model().controls()[0]));
+        click(d->layoutView(), centre(*d->model().controls()[1]), ZPCommandKeyMask);
         d->layoutView()->keyDown(ZPEvent::key(ZPDeleteKeyCode));
+        QCOMPARE(inspected(), asObject(d));
         QCOMPARE(info->text(), QStringLiteral("Version 1, 2 controls."));
     }
 
