@@ -3,102 +3,121 @@
 #include "ZPZervDialogDocument.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
+#include <limits>
+#include <utility>
 
 namespace {
 
 using Kind = ZPDialogProblemKind;
-
-ZPDialogProblem controlProblem(Kind kind, size_t position, const ZPZervControl& control,
-                               std::string message) {
-    ZPDialogProblem p;
-    p.kind = kind;
-    p.ofControl = true;
-    p.position = position;
-    p.itemID = control.itemID();
-    p.control = &control;
-    p.message = std::move(message);
-    return p;
-}
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
 std::string controlName(size_t position) {
     return "controls[" + std::to_string(position) + "]";
 }
 
-// Where the control lies against the dialog, whose area runs from 0 to its width and
-// height (controls are placed relative to the dialog's top left corner).
-void checkPlace(const ZPZervControl& control, size_t position, int32_t width, int32_t height,
-                std::vector<ZPDialogProblem>& out) {
-    const ZPBounds b = control.data().bounds();
-    // Edges in either order: a control with a negative width still covers its span.
-    const int32_t left = std::min<int32_t>(b.left, b.right);
-    const int32_t right = std::max<int32_t>(b.left, b.right);
-    const int32_t top = std::min<int32_t>(b.top, b.bottom);
-    const int32_t bottom = std::max<int32_t>(b.top, b.bottom);
-    if (right <= 0 || bottom <= 0 || left >= width || top >= height) {
-        out.push_back(controlProblem(Kind::OutsideDialog, position, control,
-                                     "lies wholly outside the dialog"));
-        return;
+// For each control, the first control with the same key, or kNone: the keys sorted with
+// their positions, so equal keys stand together, first one first.
+template <typename Key, typename KeyOf>
+std::vector<size_t> firstWithSameKey(const std::vector<ZPZervControlRef>& controls, KeyOf keyOf) {
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(controls.size());
+    for (size_t i = 0; i < controls.size(); ++i)
+        keyed.emplace_back(keyOf(controls[i]->data()), i);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<size_t> first(controls.size(), kNone);
+    size_t start = 0;
+    for (size_t i = 1; i < keyed.size(); ++i) {
+        if (keyed[i].first != keyed[start].first)
+            start = i;
+        else
+            first[keyed[i].second] = keyed[start].second;
     }
-    std::string edges;
-    const auto add = [&edges](bool past, const char* edge) {
-        if (past)
-            edges += (edges.empty() ? "" : ", ") + std::string(edge);
-    };
-    add(left < 0, "left");
-    add(top < 0, "top");
-    add(right > width, "right");
-    add(bottom > height, "bottom");
-    if (!edges.empty()) {
-        out.push_back(controlProblem(Kind::PartlyOutsideDialog, position, control,
-                                     "lies partly outside the dialog (past its " + edges + " edge" +
-                                         (edges.find(',') == std::string::npos ? ")" : "s)")));
-    }
+    return first;
 }
 
-void checkArea(const ZPZervControl& control, size_t position, std::vector<ZPDialogProblem>& out) {
-    const ZPBounds b = control.data().bounds();
-    const int32_t width = int32_t(b.right) - b.left;
-    const int32_t height = int32_t(b.bottom) - b.top;
-    if (width <= 0 || height <= 0) {
-        out.push_back(controlProblem(Kind::NoArea, position, control,
-                                     "has no area (width " + std::to_string(width) + ", height " +
-                                         std::to_string(height) + ")"));
+// The four edges, top first, as one sortable value.
+uint64_t boundsKey(const ZPControlRecord& record) {
+    const ZPBounds b = record.bounds();
+    return uint64_t(uint16_t(b.top)) << 48 | uint64_t(uint16_t(b.left)) << 32 |
+           uint64_t(uint16_t(b.bottom)) << 16 | uint64_t(uint16_t(b.right));
+}
+
+class Checker {
+public:
+    Checker(const ZPZervDialogDocument& document, std::vector<ZPDialogProblem>& out) : out_(out) {
+        const ZPBounds dialog = document.dialog().bounds();
+        width_ = int32_t(dialog.right) - dialog.left;
+        height_ = int32_t(dialog.bottom) - dialog.top;
     }
-}
 
-void checkText(const ZPZervControl& control, size_t position, std::vector<ZPDialogProblem>& out) {
-    if (!control.string().empty())
-        return;
-    if (control.tag() == ZPControlTypeButton)
-        out.push_back(controlProblem(Kind::NoText, position, control, "is a button with no text"));
-    else if (control.tag() == ZPControlTypeStatic)
-        out.push_back(
-            controlProblem(Kind::NoText, position, control, "is a static text with no text"));
-}
-
-// Each control that shares `key` with an earlier one, named against the first of them:
-// the positions sorted by key, then position, so equal keys stand together.
-template <typename Key>
-void checkRepeats(const std::vector<ZPZervControlRef>& controls, Key key, Kind kind,
-                  const char* what, std::vector<ZPDialogProblem>& out) {
-    std::vector<size_t> order(controls.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::make_pair(key(*controls[a]), a) < std::make_pair(key(*controls[b]), b);
-    });
-    size_t first = 0;
-    for (size_t i = 1; i < order.size(); ++i) {
-        if (key(*controls[order[i]]) != key(*controls[order[i - 1]])) {
-            first = i;
-            continue;
+    void check(const ZPZervControl& control, size_t position, size_t sameID, size_t sameBounds) {
+        control_ = &control;
+        position_ = position;
+        const ZPBounds b = control.data().bounds();
+        checkPlace(b);
+        const int32_t width = int32_t(b.right) - b.left;
+        const int32_t height = int32_t(b.bottom) - b.top;
+        if (width <= 0 || height <= 0) {
+            ZPDialogProblem& p = add(Kind::NoArea);
+            p.width = width;
+            p.height = height;
         }
-        ZPDialogProblem p = controlProblem(kind, order[i], *controls[order[i]],
-                                           std::string(what) + controlName(order[first]));
-        p.otherPosition = order[first];
-        out.push_back(std::move(p));
+        if (sameID != kNone)
+            add(Kind::DuplicateItemID).otherPosition = sameID;
+        // The tag first: the text comes as a copy.
+        const uint32_t tag = control.tag();
+        if ((tag == ZPControlTypeButton || tag == ZPControlTypeStatic) && control.string().empty())
+            add(Kind::NoText).tag = tag;
+        if (sameBounds != kNone)
+            add(Kind::SameBounds).otherPosition = sameBounds;
     }
+
+private:
+    ZPDialogProblem& add(Kind kind) {
+        ZPDialogProblem& p = out_.emplace_back();
+        p.kind = kind;
+        p.ofControl = true;
+        p.position = position_;
+        p.itemID = control_->itemID();
+        p.control = control_;
+        return p;
+    }
+
+    // Against the dialog's area, from 0 to its width and height: controls are placed
+    // from the dialog's top left corner.
+    void checkPlace(const ZPBounds& b) {
+        // Edges in either order: a control of negative width still spans them.
+        const int32_t left = std::min(b.left, b.right), right = std::max(b.left, b.right);
+        const int32_t top = std::min(b.top, b.bottom), bottom = std::max(b.top, b.bottom);
+        if (right <= 0 || bottom <= 0 || left >= width_ || top >= height_) {
+            add(Kind::OutsideDialog);
+            return;
+        }
+        const uint8_t edges = (left < 0 ? ZPDialogEdgeLeft : 0) | (top < 0 ? ZPDialogEdgeTop : 0) |
+                              (right > width_ ? ZPDialogEdgeRight : 0) |
+                              (bottom > height_ ? ZPDialogEdgeBottom : 0);
+        if (edges != 0)
+            add(Kind::PartlyOutsideDialog).edges = edges;
+    }
+
+    std::vector<ZPDialogProblem>& out_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    const ZPZervControl* control_ = nullptr;
+    size_t position_ = 0;
+};
+
+std::string edgeNames(uint8_t edges) {
+    std::string names;
+    int count = 0;
+    for (const auto& [bit, name] :
+         {std::pair{ZPDialogEdgeLeft, "left"}, std::pair{ZPDialogEdgeTop, "top"},
+          std::pair{ZPDialogEdgeRight, "right"}, std::pair{ZPDialogEdgeBottom, "bottom"}}) {
+        if (edges & bit) {
+            names += (count++ == 0 ? "" : ", ") + std::string(name);
+        }
+    }
+    return names + (count == 1 ? " edge" : " edges");
 }
 
 } // namespace
@@ -107,35 +126,17 @@ std::vector<ZPDialogProblem> ZPDialogProblems(const ZPZervDialogDocument& docume
     std::vector<ZPDialogProblem> found;
     const std::vector<ZPZervControlRef>& controls = document.controls();
     if (document.controlCount() < 0 || size_t(document.controlCount()) != controls.size()) {
-        ZPDialogProblem p;
+        ZPDialogProblem& p = found.emplace_back();
         p.kind = Kind::CountDiffers;
-        p.message = "stores a control count of " + std::to_string(document.controlCount()) +
-                    " but lists " + std::to_string(controls.size()) + " controls";
-        found.push_back(std::move(p));
+        p.width = document.controlCount();
+        p.height = int32_t(controls.size()); // at most 32,767
     }
-    const ZPBounds dialog = document.dialog().bounds();
-    const int32_t width = int32_t(dialog.right) - dialog.left;
-    const int32_t height = int32_t(dialog.bottom) - dialog.top;
-    for (size_t i = 0; i < controls.size(); ++i) {
-        checkPlace(*controls[i], i, width, height, found);
-        checkArea(*controls[i], i, found);
-        checkText(*controls[i], i, found);
-    }
-    checkRepeats(
-        controls, [](const ZPZervControl& c) { return c.itemID(); }, Kind::DuplicateItemID,
-        "has the same item ID as ", found);
-    checkRepeats(
-        controls,
-        [](const ZPZervControl& c) {
-            const ZPBounds b = c.data().bounds();
-            return std::make_tuple(b.top, b.left, b.bottom, b.right);
-        },
-        Kind::SameBounds, "lies exactly on ", found);
-    // The dialog's problem first, then each control's in list order.
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return std::make_tuple(a.ofControl, a.position, int(a.kind)) <
-               std::make_tuple(b.ofControl, b.position, int(b.kind));
-    });
+    const std::vector<size_t> sameID =
+        firstWithSameKey<int16_t>(controls, [](const ZPControlRecord& r) { return r.item_id(); });
+    const std::vector<size_t> sameBounds = firstWithSameKey<uint64_t>(controls, boundsKey);
+    Checker checker(document, found);
+    for (size_t i = 0; i < controls.size(); ++i)
+        checker.check(*controls[i], i, sameID[i], sameBounds[i]);
     return found;
 }
 
@@ -145,6 +146,29 @@ std::string ZPDialogProblemSubject(const ZPDialogProblem& problem) {
     return controlName(problem.position) + " (item_id " + std::to_string(problem.itemID) + ")";
 }
 
+std::string ZPDialogProblemMessage(const ZPDialogProblem& problem) {
+    switch (problem.kind) {
+    case Kind::OutsideDialog:
+        return "lies wholly outside the dialog";
+    case Kind::PartlyOutsideDialog:
+        return "lies partly outside the dialog (past its " + edgeNames(problem.edges) + ")";
+    case Kind::NoArea:
+        return "has no area (width " + std::to_string(problem.width) + ", height " +
+               std::to_string(problem.height) + ")";
+    case Kind::DuplicateItemID:
+        return "has the same item ID as " + controlName(problem.otherPosition);
+    case Kind::NoText:
+        return problem.tag == ZPControlTypeButton ? "is a button with no text"
+                                                  : "is a static text with no text";
+    case Kind::SameBounds:
+        return "lies exactly on " + controlName(problem.otherPosition);
+    case Kind::CountDiffers:
+        return "stores a control count of " + std::to_string(problem.width) + " but lists " +
+               std::to_string(problem.height) + " controls";
+    }
+    return "has a problem";
+}
+
 std::string ZPDialogProblemText(const ZPDialogProblem& problem) {
-    return ZPDialogProblemSubject(problem) + ": " + problem.message;
+    return ZPDialogProblemSubject(problem) + ": " + ZPDialogProblemMessage(problem);
 }

@@ -22,6 +22,14 @@ enum class ZPDialogProblemKind {
     CountDiffers,        // the stored control count is not the number of controls
 };
 
+// The edges of the dialog a control reaches past.
+enum ZPDialogEdge : uint8_t {
+    ZPDialogEdgeLeft = 1,
+    ZPDialogEdgeTop = 2,
+    ZPDialogEdgeRight = 4,
+    ZPDialogEdgeBottom = 8,
+};
+
 struct ZPDialogProblem {
     ZPDialogProblemKind kind{};
     // The control's position in the list, its item ID and the control itself (to find it
@@ -30,17 +38,26 @@ struct ZPDialogProblem {
     size_t position = 0;
     int16_t itemID = 0;
     const ZPZervControl* control = nullptr;
-    // The earlier control of a DuplicateItemID or SameBounds problem.
+    // DuplicateItemID, SameBounds: the first control with the same ID or bounds.
     size_t otherPosition = 0;
-    // What is wrong, in a few words: "lies partly outside the dialog".
-    std::string message;
+    // PartlyOutsideDialog: ZPDialogEdge bits.
+    uint8_t edges = 0;
+    // NoArea: the control's width and height. CountDiffers: the stored count and the
+    // number of listed controls.
+    int32_t width = 0;
+    int32_t height = 0;
+    // NoText: the control's type.
+    uint32_t tag = 0;
 };
 
-// Every problem of `document`, those of each control in list order after those of the
-// dialog.
+// Every problem of `document`: the dialog's first, then each control's in list order,
+// those of one control in the order of ZPDialogProblemKind.
 std::vector<ZPDialogProblem> ZPDialogProblems(const ZPZervDialogDocument& document);
 
 // Which control, as zervtag diff names one: "controls[3] (item_id 7)", or "dialog".
 std::string ZPDialogProblemSubject(const ZPDialogProblem& problem);
-// The subject and the message: "controls[3] (item_id 7): lies partly outside the dialog".
+// What is wrong, in a few words: "lies partly outside the dialog (past its right edge)".
+// Written when asked for: a list shows only some of many problems.
+std::string ZPDialogProblemMessage(const ZPDialogProblem& problem);
+// "controls[3] (item_id 7): lies partly outside the dialog (past its right edge)".
 std::string ZPDialogProblemText(const ZPDialogProblem& problem);

@@ -29,7 +29,7 @@ QVariant ZPProblemsListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole)
         return QString::fromStdString(ZPDialogProblemText(*problem));
     return QString::fromStdString(
-        index.column() == kControlColumn ? ZPDialogProblemSubject(*problem) : problem->message);
+        index.column() == kControlColumn ? ZPDialogProblemSubject(*problem) : ZPDialogProblemMessage(*problem));
 }
 
 QVariant ZPProblemsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
