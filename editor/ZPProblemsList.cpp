@@ -114,7 +114,8 @@ void ZPProblemsList::check() {
     const int count = model_->rowCount();
     summary_->setText(!layer_      ? tr("No dialog is being worked on.")
                       : count == 0 ? tr("No problems found.")
-                                   : tr("%n problem(s) a game would show:", nullptr, count));
+                      : count == 1 ? tr("1 problem a game would show:")
+                                   : tr("%1 problems a game would show:").arg(count));
 }
 
 void ZPProblemsList::goToProblem(const QModelIndex& index) {

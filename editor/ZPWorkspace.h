@@ -84,6 +84,7 @@ private:
     // as a tool window; and back into a tool window of its own.
     void dockProblems();
     void undockProblems();
+    void placeProblemsWindow();
 
     Chrome chrome_;
     ZPWindowArrangement arrangement_ = ZPWindowArrangement::SeparateWindows;
@@ -92,4 +93,5 @@ private:
     Qt::WindowFlags panelFlags_;
     QPoint panelPosition_;
     ZPProblemsList* problems_ = nullptr;
+    bool problemsPlaced_ = false;
 };

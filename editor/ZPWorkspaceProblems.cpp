@@ -5,6 +5,23 @@
 #include "ZPWorkspaceWindow.h"
 
 #include <QDockWidget>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+void ZPWorkspace::placeProblemsWindow() {
+    // First showing: the bottom right of the screen, where the documents' windows and the
+    // inspector (top right) are least likely to be.
+    problemsPlaced_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame(16, 48); // title bar and borders, not known before showing
+    problems_->move(std::max(area.left(), area.right() - problems_->width() - frame.width()),
+                    std::max(area.top(), area.bottom() - problems_->height() - frame.height()));
+}
 
 void ZPWorkspace::dockProblems() {
     const bool shown = problems_->isVisible();
@@ -32,6 +49,8 @@ void ZPWorkspace::setProblemsShown(bool shown) {
         if (shown)
             window_->problemsDock()->raise();
     } else {
+        if (shown && !problemsPlaced_)
+            placeProblemsWindow();
         problems_->setVisible(shown);
     }
     if (shown) {
