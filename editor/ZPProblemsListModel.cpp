@@ -28,8 +28,9 @@ QVariant ZPProblemsListModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::ToolTipRole)
         return QString::fromStdString(ZPDialogProblemText(*problem));
-    return QString::fromStdString(
-        index.column() == kControlColumn ? ZPDialogProblemSubject(*problem) : ZPDialogProblemMessage(*problem));
+    return QString::fromStdString(index.column() == kControlColumn
+                                      ? ZPDialogProblemSubject(*problem)
+                                      : ZPDialogProblemMessage(*problem));
 }
 
 QVariant ZPProblemsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
