@@ -1,6 +1,6 @@
 // The View and Arrange menus and the contents windows' Arrange tool bar: the grid, its
 // snapping and the smart guides (settings every document shares), the zoom of the
-// current document's canvas, and the Arrange commands on its selection.
+// current document's canvas, View ▸ Problems, and the Arrange commands on its selection.
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include "ZPArrangeIcons.h"
@@ -8,6 +8,7 @@
 #include "ZPDocumentController.h"
 #include "ZPFocusReturn.h"
 #include "ZPToolFlow.h"
+#include "ZPWorkspace.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QAction>
@@ -103,6 +104,12 @@ void ZPZervDialogEditorApplicationController::makeViewActions() {
     actualSize_ = makeDocumentAction(tr("&Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                                      &ZPZervDialogEditorDocument::zoomToActualSize);
     zoomToFit_ = makeDocumentAction(tr("Zoom to &Fit"), {}, &ZPZervDialogEditorDocument::zoomToFit);
+    showProblems_ = new QAction(tr("&Problems"), this);
+    showProblems_->setCheckable(true);
+    connect(showProblems_, &QAction::triggered, this, [this](bool shown) {
+        if (workspace_)
+            workspace_->setProblemsShown(shown);
+    });
 
     for (const ZPArrangement a : kArrangements) {
         auto* action = new QAction(ZPArrangementIcon(a), ZPArrangementName(a), this);
@@ -149,6 +156,8 @@ void ZPZervDialogEditorApplicationController::updateViewActions() {
         arrangeAction(a)->setEnabled(canvas && d->canArrange(a));
     for (const ZPOrderCommand c : kOrderCommands)
         orderAction(c)->setEnabled(d && d->canReorder(c));
+    // The list or its dock may have been closed by its own close button.
+    showProblems_->setChecked(workspace_ && workspace_->problemsShown());
 }
 
 void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
@@ -157,6 +166,8 @@ void ZPZervDialogEditorApplicationController::addViewMenus(QMenuBar* bar) {
     view->addActions({showGrid_, gridStep_, snapToGrid_, smartGuides_});
     view->addSeparator();
     view->addActions({zoomIn_, zoomOut_, actualSize_, zoomToFit_});
+    view->addSeparator();
+    view->addAction(showProblems_);
     view->addSeparator();
     QMenu* layout = view->addMenu(tr("Window &Layout"));
     layout->addActions({separateWindows_, singleWindow_});

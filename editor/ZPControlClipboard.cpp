@@ -18,9 +18,8 @@ bool ZPMimeDataMayHoldControls(const QMimeData* data) {
     return data && (data->hasFormat(QLatin1String(ZPControlsMimeType)) || data->hasText());
 }
 
-bool ZPControlsFromMimeData(const QMimeData* data, std::vector<ZPZervControlRef>& controls,
-                            QString& error) {
-    controls.clear();
+bool ZPControlsFromMimeData(const QMimeData* data, ZPPastedControls& pasted, QString& error) {
+    pasted = ZPPastedControls();
     if (!ZPMimeDataMayHoldControls(data)) {
         error =
             QCoreApplication::translate("ZPControlClipboard", "The clipboard holds no controls.");
@@ -30,8 +29,9 @@ bool ZPControlsFromMimeData(const QMimeData* data, std::vector<ZPZervControlRef>
                                 ? data->data(QLatin1String(ZPControlsMimeType))
                                 : data->text().toUtf8();
     std::vector<ZPTagFileControl> read;
+    std::vector<size_t> withoutItemID;
     QString why;
-    if (!ZPTagJsonToControls(json, read, why)) {
+    if (!ZPTagJsonToControls(json, read, withoutItemID, why)) {
         error = QCoreApplication::translate("ZPControlClipboard",
                                             "The clipboard holds no controls to paste (%1).")
                     .arg(why);
@@ -42,8 +42,9 @@ bool ZPControlsFromMimeData(const QMimeData* data, std::vector<ZPZervControlRef>
                                             "The clipboard holds an empty list of controls.");
         return false;
     }
-    controls.reserve(read.size());
+    pasted.controls.reserve(read.size());
     for (const ZPTagFileControl& c : read)
-        controls.push_back(std::make_shared<ZPZervControl>(c.record, c.text));
+        pasted.controls.push_back(std::make_shared<ZPZervControl>(c.record, c.text));
+    pasted.withoutItemID = std::move(withoutItemID);
     return true;
 }

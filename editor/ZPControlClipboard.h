@@ -17,7 +17,14 @@ inline constexpr char ZPControlsMimeType[] = "application/x-zerv-dialog-controls
 QMimeData* ZPMimeDataFromControls(const std::vector<const ZPZervControl*>& controls);
 // Whether `data` may hold controls (either form), without reading them.
 bool ZPMimeDataMayHoldControls(const QMimeData* data);
-// New controls with every field of the copied ones. Answers false, with a reason for the
-// status line, for anything that is not controls exactly; `controls` is then empty.
-bool ZPControlsFromMimeData(const QMimeData* data, std::vector<ZPZervControlRef>& controls,
-                            QString& error);
+// Controls read from the clipboard, new objects with every field of the copied ones.
+struct ZPPastedControls {
+    std::vector<ZPZervControlRef> controls;
+    // Positions in `controls` of those whose text named no item ID: the paste gives them
+    // free ones.
+    std::vector<size_t> withoutItemID;
+};
+// Reads the controls of either form; text a modder wrote may leave out the keys that
+// ZPTagJsonToControls defaults. Answers false, with a reason for the status line, for
+// anything else; `pasted` is then empty.
+bool ZPControlsFromMimeData(const QMimeData* data, ZPPastedControls& pasted, QString& error);

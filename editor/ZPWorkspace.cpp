@@ -5,6 +5,7 @@
 #include "ZPDialogDocumentWindows.h"
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
+#include "ZPProblemsList.h"
 #include "ZPWorkspaceWindow.h"
 #include "ZPZervDialogEditorDocument.h"
 
@@ -56,6 +57,8 @@ void keepOnScreen(QWidget* window) {
 ZPWorkspace::ZPWorkspace(Chrome chrome, QObject* parent)
     : QObject(parent), chrome_(std::move(chrome)) {
     ZPDocumentWindowHost::setCurrent(this);
+    problems_ = new ZPProblemsList;
+    undockProblems();
     if (QSettings().value(kArrangementKey).toString() == QLatin1String("single")) {
         arrangement_ = ZPWindowArrangement::SingleWindow;
         makeWindow();
@@ -70,6 +73,7 @@ ZPWorkspace::~ZPWorkspace() {
         // The pages go back to their documents, the panel to the inspector.
         delete window_.data();
     }
+    delete problems_;
 }
 
 void ZPWorkspace::makeWindow() {
@@ -94,6 +98,7 @@ void ZPWorkspace::makeWindow() {
     panelFlags_ = inspector.panel()->windowFlags();
     panelPosition_ = inspector.panel()->pos();
     window_->setInspectorPanel(inspector.panel());
+    dockProblems();
 
     connect(window_, &ZPWorkspaceWindow::currentPageChanged, this, &ZPWorkspace::followCurrentPage);
     connect(window_, &ZPWorkspaceWindow::pageCloseRequested, this, [this](QWidget* page) {
@@ -145,6 +150,7 @@ void ZPWorkspace::setArrangement(ZPWindowArrangement arrangement) {
             panel->move(panelPosition_);
         }
         inspector.setPanelMenuBarShown(true);
+        undockProblems();
         delete window_.data();
         for (ZPZervDialogEditorDocument* document : openDocuments())
             document->showWindows();

@@ -18,6 +18,7 @@ class QMenuBar;
 class QToolBar;
 class QWidget;
 class ZPDocument;
+class ZPProblemsList;
 class ZPWorkspaceWindow;
 class ZPZervDialogEditorDocument;
 
@@ -52,6 +53,12 @@ public:
     // separate windows.
     bool showInspector();
 
+    // The Problems list: a tool window of its own in separate windows, the single window's
+    // Problems dock there. Hidden until shown; switching keeps it shown or hidden.
+    ZPProblemsList* problemsList() const { return problems_; }
+    void setProblemsShown(bool shown);
+    bool problemsShown() const;
+
     // The single window while that arrangement is on; null otherwise.
     ZPWorkspaceWindow* window() const;
     // The document of the single window's current tab; null in separate windows.
@@ -73,6 +80,11 @@ private:
     void release(ZPZervDialogEditorDocument* document);
     ZPZervDialogEditorDocument* documentOfPage(const QWidget* page) const;
     void followCurrentPage(QWidget* page);
+    // The Problems list into the single window's dock, showing it there when it was shown
+    // as a tool window; and back into a tool window of its own.
+    void dockProblems();
+    void undockProblems();
+    void placeProblemsWindow();
 
     Chrome chrome_;
     ZPWindowArrangement arrangement_ = ZPWindowArrangement::SeparateWindows;
@@ -80,4 +92,6 @@ private:
     // The inspector panel's window flags before it was docked.
     Qt::WindowFlags panelFlags_;
     QPoint panelPosition_;
+    ZPProblemsList* problems_ = nullptr;
+    bool problemsPlaced_ = false;
 };

@@ -33,6 +33,10 @@ ZPWorkspaceWindow::ZPWorkspaceWindow(QWidget* parent) : QMainWindow(parent) {
     inspectorDock_ = new QDockWidget(tr("Inspector"), this);
     inspectorDock_->setObjectName(QStringLiteral("inspectorDock"));
     addDockWidget(Qt::RightDockWidgetArea, inspectorDock_);
+    problemsDock_ = new QDockWidget(tr("Problems"), this);
+    problemsDock_->setObjectName(QStringLiteral("problemsDock"));
+    addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
+    problemsDock_->hide();
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         showCurrentList();
@@ -56,6 +60,7 @@ ZPWorkspaceWindow::~ZPWorkspaceWindow() {
     for (QWidget* page : held)
         removePage(page);
     takeInspectorPanel();
+    takeProblemsPanel();
 }
 
 void ZPWorkspaceWindow::addPage(QWidget* page, QWidget* list) {
@@ -146,6 +151,21 @@ QWidget* ZPWorkspaceWindow::takeInspectorPanel() {
     if (!panel)
         return nullptr;
     inspectorDock_->setWidget(nullptr);
+    panel->hide();
+    panel->setParent(nullptr);
+    return panel;
+}
+
+void ZPWorkspaceWindow::setProblemsPanel(QWidget* panel) {
+    problemsDock_->setWidget(panel);
+    panel->show();
+}
+
+QWidget* ZPWorkspaceWindow::takeProblemsPanel() {
+    QWidget* panel = problemsDock_->widget();
+    if (!panel)
+        return nullptr;
+    problemsDock_->setWidget(nullptr);
     panel->hide();
     panel->setParent(nullptr);
     return panel;

@@ -1,7 +1,7 @@
 // The single window of the Single Window arrangement: the open documents as tabs in the
 // centre (each tab the canvas of one document), the control list of the current
-// document and the inspector as dock widgets, one menu bar and one Arrange tool bar. It
-// knows documents only as pages: what to show and what the user asked of a tab.
+// document, the inspector and the Problems list as dock widgets, one menu bar and one Arrange tool
+// bar. It knows documents only as pages: what to show and what the user asked of a tab.
 #pragma once
 
 #include <QMainWindow>
@@ -33,10 +33,14 @@ public:
     void setInspectorPanel(QWidget* panel);
     // Gives the inspector's panel back (parentless, hidden), for the separate windows.
     QWidget* takeInspectorPanel();
+    // The Problems list, shown in the Problems dock (hidden until asked for), and given back.
+    void setProblemsPanel(QWidget* panel);
+    QWidget* takeProblemsPanel();
 
     QTabWidget* tabs() const { return tabs_; }
     QDockWidget* controlsDock() const { return controlsDock_; }
     QDockWidget* inspectorDock() const { return inspectorDock_; }
+    QDockWidget* problemsDock() const { return problemsDock_; }
     QWidget* listOf(QWidget* page) const;
 
 signals:
@@ -62,6 +66,7 @@ private:
     QDockWidget* controlsDock_ = nullptr;
     QStackedWidget* lists_ = nullptr;
     QDockWidget* inspectorDock_ = nullptr;
+    QDockWidget* problemsDock_ = nullptr;
     // Each page with its list, in the order added.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> pages_;
     bool closing_ = false;

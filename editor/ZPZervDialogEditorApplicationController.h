@@ -65,6 +65,8 @@ public:
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* actualSizeAction() const { return actualSize_; }
     QAction* zoomToFitAction() const { return zoomToFit_; }
+    // View ▸ Problems: shows or hides the Problems list, in either arrangement.
+    QAction* showProblemsAction() const { return showProblems_; }
     // View ▸ Window Layout: Separate Windows, Single Window.
     QAction* separateWindowsAction() const { return separateWindows_; }
     QAction* singleWindowAction() const { return singleWindow_; }
@@ -127,6 +129,7 @@ private:
     QAction* zoomOut_ = nullptr;
     QAction* actualSize_ = nullptr;
     QAction* zoomToFit_ = nullptr;
+    QAction* showProblems_ = nullptr;
     QAction* separateWindows_ = nullptr;
     QAction* singleWindow_ = nullptr;
     ZPWorkspace* workspace_ = nullptr;

@@ -41,14 +41,19 @@ public:
         for (const ZPZervControlRef& control : controls)
             take(control->itemID());
     }
-    // The control's own ID when free; otherwise the next free one above the highest in
-    // use, or, when none is left above it, the lowest free one.
+    // The control's own ID when free; otherwise the next free one.
     int16_t claim(int16_t wanted) {
         if (!used_[slot(wanted)]) {
             take(wanted);
             return wanted;
         }
-        for (int32_t id = int32_t(highest_) + 1; id <= 32767; ++id) {
+        return next();
+    }
+    // The next free one above the highest in use (1 when none is), or, when none is left
+    // above it, the lowest free one.
+    int16_t next() {
+        const int32_t start = any_ ? int32_t(highest_) + 1 : 1;
+        for (int32_t id = start; id <= 32767; ++id) {
             if (!used_[slot(int16_t(id))]) {
                 take(int16_t(id));
                 return int16_t(id);
@@ -60,17 +65,19 @@ public:
                 return int16_t(id);
             }
         }
-        return wanted; // unreachable: a dialog holds fewer controls than there are IDs
+        return 0; // unreachable: a dialog holds fewer controls than there are IDs
     }
 
 private:
     static size_t slot(int16_t id) { return size_t(int32_t(id) + 32768); }
     void take(int16_t id) {
         used_[slot(id)] = true;
-        highest_ = std::max(highest_, id);
+        highest_ = any_ ? std::max(highest_, id) : id;
+        any_ = true;
     }
     std::vector<bool> used_;
     int16_t highest_ = -32768;
+    bool any_ = false;
 };
 
 } // namespace
@@ -163,12 +170,13 @@ void ZPZervDialogEditorDocument::duplicate() {
 
 void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offset,
                                                const QString& name) {
-    std::vector<ZPZervControlRef> pasted;
+    ZPPastedControls read;
     QString why;
-    if (!ZPControlsFromMimeData(data, pasted, why)) {
+    if (!ZPControlsFromMimeData(data, read, why)) {
         showRefusal(why);
         return;
     }
+    const std::vector<ZPZervControlRef>& pasted = read.controls;
     if (int64_t(model_->controlCount()) + int64_t(pasted.size()) >
         ZPZervDialogDocument::kMaxControlCount) {
         showRefusal(tr("Nothing was pasted: a dialog tag file holds at most %1 controls.")
@@ -195,8 +203,12 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
         ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(box.x + dx, box.y + dy));
     dx = origin.x - box.x;
     dy = origin.y - box.y;
+    std::vector<bool> numbered(pasted.size(), true);
+    for (const size_t i : read.withoutItemID)
+        numbered[i] = false;
     ItemIDs ids(model_->controls());
-    for (const ZPZervControlRef& control : pasted) {
+    for (size_t i = 0; i < pasted.size(); ++i) {
+        const ZPZervControlRef& control = pasted[i];
         const ZPRect moved = ZPOffsetRect(control->frame(), dx, dy);
         if (!ZPRectFitsBounds(moved)) {
             showRefusal(tr("Nothing was pasted: a control would leave the range of "
@@ -204,8 +216,12 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
             return;
         }
         control->setFrame(moved);
-        control->setItemID(ids.claim(control->itemID()));
+        if (numbered[i])
+            control->setItemID(ids.claim(control->itemID()));
     }
+    // Controls that named no ID take theirs once the named ones have kept what they could.
+    for (const size_t i : read.withoutItemID)
+        pasted[i]->setItemID(ids.next());
     // Pasted where the dialog may be scrolled away from: the canvas goes to them.
     if (editLayer_->appendControls(pasted, name) && windows_) {
         std::vector<ZPObject*> shown;

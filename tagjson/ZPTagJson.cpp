@@ -243,41 +243,58 @@ bool readHeader(Reader& r, const QJsonValue& v, ZPTagHeader& header) {
     return true;
 }
 
-bool readControl(Reader& r, const QJsonValue& v, const Place& place, ZPTagFileControl& out) {
-    static const QStringList keys = {QStringLiteral("tag"),     QStringLiteral("padding"),
-                                     QStringLiteral("item_id"), QStringLiteral("bitmap_ids"),
-                                     QStringLiteral("flags"),   QStringLiteral("state"),
-                                     QStringLiteral("bounds"),  QStringLiteral("text")};
+// How a control's keys are read: a file describes every field; a paste may leave out
+// those with an obvious default.
+enum class ControlKeys { All, Forgiving };
+
+bool readControl(Reader& r, const QJsonValue& v, const Place& place, ControlKeys keys,
+                 ZPTagFileControl& out, bool& itemIDGiven) {
+    static const QStringList all = {QStringLiteral("tag"),     QStringLiteral("padding"),
+                                    QStringLiteral("item_id"), QStringLiteral("bitmap_ids"),
+                                    QStringLiteral("flags"),   QStringLiteral("state"),
+                                    QStringLiteral("bounds"),  QStringLiteral("text")};
+    static const QStringList needed = {QStringLiteral("tag"), QStringLiteral("bounds")};
+    static const QStringList defaulted = {QStringLiteral("padding"),    QStringLiteral("item_id"),
+                                          QStringLiteral("bitmap_ids"), QStringLiteral("flags"),
+                                          QStringLiteral("state"),      QStringLiteral("text")};
     QJsonObject o;
-    if (!r.object(v, place, keys, {}, o))
+    const bool forgiving = keys == ControlKeys::Forgiving;
+    if (!r.object(v, place, forgiving ? needed : all, forgiving ? defaulted : QStringList(), o))
         return false;
     const auto at = [&](const char* key) { return Place(place, QLatin1String(key)); };
+    // A key left out (only possible when forgiving) keeps its default.
+    const auto given = [&](const char* key) { return o.contains(QLatin1String(key)); };
 
     uint32_t tag = 0;
-    int16_t padding = 0, itemID = 0, bitmaps[2] = {0, 0};
+    int16_t padding = 0, itemID = 0, bitmaps[2] = {-1, -1};
     uint16_t flags = 0, state = 0;
     ZPBounds bounds;
+    itemIDGiven = given("item_id");
     if (!r.code(o.value(QLatin1String("tag")), at("tag"), tag) ||
-        !r.int16(o.value(QLatin1String("padding")), at("padding"), padding) ||
-        !r.int16(o.value(QLatin1String("item_id")), at("item_id"), itemID))
+        (given("padding") && !r.int16(o.value(QLatin1String("padding")), at("padding"), padding)) ||
+        (itemIDGiven && !r.int16(o.value(QLatin1String("item_id")), at("item_id"), itemID)))
         return false;
 
-    const QJsonValue ids = o.value(QLatin1String("bitmap_ids"));
-    if (!ids.isArray() || ids.toArray().size() != 2) {
-        return r.fail(at("bitmap_ids"),
-                      QStringLiteral("expected an array of two integers, found ") +
-                          (ids.isArray() ? QStringLiteral("%1 entries").arg(ids.toArray().size())
-                                         : typeName(ids)));
-    }
-    for (qsizetype i = 0; i < 2; ++i) {
-        if (!r.int16(ids.toArray().at(i), Place(at("bitmap_ids"), i), bitmaps[i]))
-            return false;
+    if (given("bitmap_ids")) {
+        const QJsonValue ids = o.value(QLatin1String("bitmap_ids"));
+        if (!ids.isArray() || ids.toArray().size() != 2) {
+            return r.fail(at("bitmap_ids"),
+                          QStringLiteral("expected an array of two integers, found ") +
+                              (ids.isArray()
+                                   ? QStringLiteral("%1 entries").arg(ids.toArray().size())
+                                   : typeName(ids)));
+        }
+        for (qsizetype i = 0; i < 2; ++i) {
+            if (!r.int16(ids.toArray().at(i), Place(at("bitmap_ids"), i), bitmaps[i]))
+                return false;
+        }
     }
     std::string bytes;
-    if (!r.uint16(o.value(QLatin1String("flags")), at("flags"), flags) ||
-        !r.uint16(o.value(QLatin1String("state")), at("state"), state) ||
+    out.text.clear();
+    if ((given("flags") && !r.uint16(o.value(QLatin1String("flags")), at("flags"), flags)) ||
+        (given("state") && !r.uint16(o.value(QLatin1String("state")), at("state"), state)) ||
         !r.bounds(o.value(QLatin1String("bounds")), at("bounds"), bounds) ||
-        !r.text(o.value(QLatin1String("text")), at("text"), out.text, bytes))
+        (given("text") && !r.text(o.value(QLatin1String("text")), at("text"), out.text, bytes)))
         return false;
 
     out.record.set_tag(tag);
@@ -307,9 +324,10 @@ QString parseErrorPlace(const QByteArray& json, int offset) {
 } // namespace
 
 bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& controls,
-                         QString& error) {
+                         std::vector<size_t>& withoutItemID, QString& error) {
     Reader r;
     controls.clear();
+    withoutItemID.clear();
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
@@ -351,14 +369,20 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
         return false;
     }
     std::vector<ZPTagFileControl> read(size_t(array.size()));
+    std::vector<size_t> unnumbered;
     const Place listPlace(place);
     for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!readControl(r, array.at(i), Place(listPlace, i), read[size_t(i)])) {
+        bool itemIDGiven = true;
+        if (!readControl(r, array.at(i), Place(listPlace, i), ControlKeys::Forgiving,
+                         read[size_t(i)], itemIDGiven)) {
             error = r.error;
             return false;
         }
+        if (!itemIDGiven)
+            unnumbered.push_back(size_t(i));
     }
     controls = std::move(read);
+    withoutItemID = std::move(unnumbered);
     error.clear();
     return true;
 }
@@ -460,7 +484,9 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
     std::vector<ZPTagFileControl> controls(size_t(controlsArray.size()));
     const Place listPlace(QStringLiteral("controls"));
     for (qsizetype i = 0; i < controlsArray.size(); ++i) {
-        if (!readControl(r, controlsArray.at(i), Place(listPlace, i), controls[size_t(i)]))
+        bool itemIDGiven = true;
+        if (!readControl(r, controlsArray.at(i), Place(listPlace, i), ControlKeys::All,
+                         controls[size_t(i)], itemIDGiven))
             return finish();
     }
 

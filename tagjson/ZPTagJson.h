@@ -58,8 +58,11 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
 // Controls alone, as the file's JSON writes them: {"controls": [...]}, one per line.
 QByteArray ZPTagJsonFromControls(const std::vector<const ZPZervControl*>& controls);
 // Reads the controls of `json`: {"controls": [...]} (the other keys of a whole file are
-// allowed and ignored) or a bare array of controls. Answers false, with `error` naming
-// the place, for anything that does not describe controls exactly; `controls` is then
-// empty.
+// allowed and ignored) or a bare array of controls. Written by hand for a paste, a control
+// needs only "tag" and "bounds": "padding", "flags" and "state" default to 0,
+// "bitmap_ids" to [-1, -1], "text" to "", and the positions of controls without an
+// "item_id" (read as 0) are listed in `withoutItemID`, for the paste to number them.
+// Answers false, with `error` naming the place, for a missing required key, an unknown
+// one, a wrong type or a value out of range; `controls` is then empty.
 bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& controls,
-                         QString& error);
+                         std::vector<size_t>& withoutItemID, QString& error);

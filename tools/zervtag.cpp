@@ -16,7 +16,7 @@ const ZervtagCommand kCommands[] = {
     {"export", "FILE", "print FILE as JSON on standard output", 1, 1, zervtagExport},
     {"import", "JSON OUT", "write the dialog tag file that JSON describes to OUT", 2, 2,
      zervtagImport},
-    {"check", "FILE...", "say for each FILE whether it can be loaded, and if not, why", 1, -1,
+    {"check", "[--lint] FILE...", "say whether each FILE loads; --lint: list its problems", 1, -1,
      zervtagCheck},
     {"render", "FILE OUT.png", "draw the dialog as the editor's canvas shows it", 2, 2,
      zervtagRender},
@@ -49,9 +49,15 @@ QByteArray helpText() {
         "   \"bitmap_ids\": [-1, 5], \"flags\": 0, \"state\": 0, \"bounds\": {...},\n"
         "   \"text\": \"OK\"}]}\n"
         "\n"
+        "check --lint prints one line per problem, FILE: controls[N] (item_id ID): what:\n"
+        "a control wholly or partly outside the dialog, with no area, on exactly the\n"
+        "bounds of another or with another's item ID; a button or static text without\n"
+        "text; a stored control count that differs from the list.\n"
+        "\n"
         "Exit status: 0 success, 1 an input cannot be loaded or an output cannot be\n"
         "written, 2 usage error. diff exits as diff(1) does: 0 the files are the same,\n"
-        "1 they differ, 2 usage error or a file cannot be loaded.\n"
+        "1 they differ, 2 usage error or a file cannot be loaded. check --lint: 0 no\n"
+        "problems, 1 problems found, 2 usage error or a file cannot be loaded.\n"
         "\n"
         "Readable diffs in git (export prints one control per line):\n"
         "  git config diff.zerv.textconv \"zervtag export\"\n"

@@ -1,10 +1,59 @@
 // zervtag check FILE...: one line per file, "FILE: ok" or "FILE: " and why it cannot
 // be loaded. Succeeds only when every file loads.
+// zervtag check --lint FILE...: one line per problem a game would show, "FILE: " and the
+// problem; files without problems print nothing. Exits 0 when there are none, 1 when
+// there are, 2 when a file cannot be loaded (said on standard error, the rest checked).
+#include "ZPDialogProblems.h"
 #include "ZPZervDialogDocument.h"
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
+namespace {
+
+constexpr int kLintClean = 0;
+constexpr int kLintProblems = 1;
+constexpr int kLintTrouble = 2;
+
+bool printLine(const QString& line) {
+    if (zervtagPrint(zervtagConsoleText(line) + '\n'))
+        return true;
+    zervtagPrintError(QStringLiteral("cannot write to standard output"));
+    return false;
+}
+
+int lint(const QStringList& paths) {
+    int status = kLintClean;
+    for (const QString& path : paths) {
+        ZPZervDialogDocument document;
+        QString error;
+        if (!zervtagLoadDocument(path, document, error)) {
+            zervtagPrintError(path + QStringLiteral(": ") + error);
+            status = kLintTrouble;
+            continue;
+        }
+        for (const ZPDialogProblem& problem : ZPDialogProblems(document)) {
+            if (status == kLintClean)
+                status = kLintProblems;
+            if (!printLine(path + QStringLiteral(": ") +
+                           QString::fromStdString(ZPDialogProblemText(problem))))
+                return kLintTrouble;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
 int zervtagCheck(const QStringList& operands) {
+    if (operands.first() == QLatin1String("--lint")) {
+        if (operands.size() < 2) {
+            zervtagPrintError(QStringLiteral("no file to check"),
+                              "Usage: zervtag check [--lint] FILE...\n"
+                              "Try 'zervtag --help' for more information.\n");
+            return ZervtagUsage;
+        }
+        return lint(operands.mid(1));
+    }
     int status = ZervtagOk;
     for (const QString& path : operands) {
         ZPZervDialogDocument document;
@@ -12,11 +61,8 @@ int zervtagCheck(const QStringList& operands) {
         const bool loaded = zervtagLoadDocument(path, document, error);
         if (!loaded)
             status = ZervtagFailed;
-        const QString line = path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error);
-        if (!zervtagPrint(zervtagConsoleText(line) + '\n')) {
-            zervtagPrintError(QStringLiteral("cannot write to standard output"));
+        if (!printLine(path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error)))
             return ZervtagFailed;
-        }
     }
     return status;
 }

@@ -385,6 +385,39 @@ private slots:
         QCOMPARE(a->model().controls()[7]->frame().x, 80.0f + 20.0f);
     }
 
+    void shortControlTextTakesFreeItemIDs_data() {
+        // Pasted into IDs 1..5: a control that names none takes the next free ID once
+        // those that name one have kept theirs (6 is named here, so 7 is next).
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("ids");
+        const QString bounds =
+            "\"bounds\": {\"top\": 0, \"left\": 0, \"bottom\": 20, \"right\": 40}";
+        QTest::newRow("one without an ID")
+            << "[{\"tag\": \"butt\", " + bounds + "}]" << QList<int>{6};
+        QTest::newRow("before one that names the next ID")
+            << "[{\"tag\": \"butt\", " + bounds + "}, {\"tag\": \"stat\", \"item_id\": 6, " +
+                   bounds + "}]"
+            << QList<int>{7, 6};
+        QTest::newRow("beside one whose ID is taken")
+            << "[{\"tag\": \"butt\", \"item_id\": 2, " + bounds + "}, {\"tag\": \"butt\", " +
+                   bounds + "}]"
+            << QList<int>{6, 7};
+    }
+    void shortControlTextTakesFreeItemIDs() {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, ids);
+        auto* d = openFile(ZPMakeDialogFile(kDialog, fiveControls()));
+        QApplication::clipboard()->setText(text);
+        d->paste();
+        QCOMPARE(d->model().controls().size(), 5 + size_t(ids.size()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const ZPZervControl& pasted = *d->model().controls()[5 + size_t(i)];
+            QCOMPARE(int(pasted.itemID()), ids[i]);
+            QCOMPARE(pasted.data().bitmap_id(0), int16_t(-1));
+        }
+        QCOMPARE(d->undoStack()->count(), 1);
+    }
+
     void badClipboardTextPastesNothing_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("not JSON") << "hello";

@@ -8,12 +8,14 @@
 
 #include "ZPDialogDocumentWindows.h"
 #include "ZPDialogSizeGrip.h"
+#include "ZPProblemsList.h"
 #include "ZPWorkspace.h"
 #include "ZPWorkspaceWindow.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -181,6 +183,47 @@ private slots:
     }
 
     // The arrangement and the single window's layout are remembered across runs.
+    // View ▸ Problems shows the list as a tool window of its own, or as the single
+    // window's dock; the one menu item toggles it, and switching keeps it shown.
+    void problemsInBothArrangements() {
+        ZPZervDialogEditorApplicationController controller;
+        ZPWorkspace& workspace = *controller.workspace();
+        QAction* problems = controller.showProblemsAction();
+        ZPProblemsList* list = workspace.problemsList();
+        QVERIFY(!list->isVisible());
+        problems->trigger();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->isWindow());
+        QVERIFY(list->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(list->windowTitle(), QStringLiteral("Problems"));
+
+        controller.singleWindowAction()->trigger();
+        QDockWidget* dock =
+            workspace.window()->findChild<QDockWidget*>(QStringLiteral("problemsDock"));
+        QVERIFY(dock);
+        QCOMPARE(dock->widget(), list);
+        QVERIFY(dock->isVisible());
+        QVERIFY(workspace.problemsShown());
+        problems->trigger(); // unchecks
+        QVERIFY(!dock->isVisible());
+        QVERIFY(!workspace.problemsShown());
+        problems->trigger();
+        QVERIFY(dock->isVisible());
+        // Closed by its own button, the menu item says so when the menu opens.
+        dock->close();
+        emit workspace.window()->menuBar()->findChild<QMenu*>("viewMenu")->aboutToShow();
+        QVERIFY(!problems->isChecked());
+        problems->trigger();
+
+        controller.separateWindowsAction()->trigger();
+        QVERIFY(list->isWindow());
+        QVERIFY(list->isVisible());
+        problems->trigger();
+        QVERIFY(!list->isVisible());
+        controller.singleWindowAction()->trigger();
+        QVERIFY(!workspace.window()->problemsDock()->isVisible());
+    }
+
     void theArrangementIsRemembered() {
         QByteArray state;
         {

@@ -78,6 +78,9 @@ private slots:
     void notJson();
     void controlsAreReadAsStrictly_data();
     void controlsAreReadAsStrictly();
+    void shortPastedControls_data();
+    void shortPastedControls();
+    void importNeedsEveryKeyOfAControl();
     void tooManyControls();
     void jsonStaysWithinItsLimit();
     void importAppliesNameAndSubgroup_data();
@@ -320,10 +323,99 @@ void tst_ZPTagJson::controlsAreReadAsStrictly() {
     QFETCH(QByteArray, json);
     QFETCH(QString, error);
     std::vector<ZPTagFileControl> controls;
+    std::vector<size_t> withoutItemID;
     QString got;
-    QVERIFY(!ZPTagJsonToControls(json, controls, got));
+    QVERIFY(!ZPTagJsonToControls(json, controls, withoutItemID, got));
     QCOMPARE(got, error);
     QVERIFY(controls.empty());
+}
+
+void tst_ZPTagJson::shortPastedControls_data() {
+    // A control written by hand needs its tag and bounds; the rest has a default. `read`
+    // is the control as export writes it, or empty when `error` refuses the text.
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<bool>("itemIDGiven");
+    QTest::addColumn<QString>("error");
+    const QByteArray bounds =
+        "\"bounds\": {\"top\": 10, \"left\": 20, \"bottom\": 30, \"right\": 80}";
+    const QByteArray readBounds =
+        ", \"bounds\": {\"top\": 10, \"left\": 20, \"bottom\": 30, \"right\": 80}";
+    QTest::newRow("tag and bounds only")
+        << "[{\"tag\": \"butt\", " + bounds + "}]"
+        << "{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 0, \"bitmap_ids\": [-1, -1], "
+           "\"flags\": 0, \"state\": 0" +
+               readBounds + ", \"text\": \"\"}"
+        << false << QString();
+    QTest::newRow("with text and item_id, in a controls object")
+        << "{\"controls\": [{\"tag\": \"stat\", \"item_id\": 7, \"text\": \"Name:\", " + bounds +
+               "}]}"
+        << "{\"tag\": \"stat\", \"padding\": 0, \"item_id\": 7, \"bitmap_ids\": [-1, -1], "
+           "\"flags\": 0, \"state\": 0" +
+               readBounds + ", \"text\": \"Name:\"}"
+        << true << QString();
+    QTest::newRow("every key given")
+        << "[{\"tag\": \"edit\", \"padding\": 3, \"item_id\": -2, \"bitmap_ids\": [4, 5], "
+           "\"flags\": 6, \"state\": 1, " +
+               bounds + ", \"text\": \"x\"}]"
+        << "{\"tag\": \"edit\", \"padding\": 3, \"item_id\": -2, \"bitmap_ids\": [4, 5], "
+           "\"flags\": 6, \"state\": 1" +
+               readBounds + ", \"text\": \"x\"}"
+        << true << QString();
+    QTest::newRow("missing tag") << "[{" + bounds + "}]" << QByteArray() << true
+                                 << "[0]: the key \"tag\" is missing";
+    QTest::newRow("missing bounds") << QByteArray("[{\"tag\": \"butt\", \"text\": \"OK\"}]")
+                                    << QByteArray() << true << "[0]: the key \"bounds\" is missing";
+    QTest::newRow("wrong type") << "[{\"tag\": \"butt\", \"flags\": \"0\", " + bounds + "}]"
+                                << QByteArray() << true
+                                << "[0].flags: expected an integer, found a string";
+    QTest::newRow("text of the wrong type")
+        << "[{\"tag\": \"butt\", \"text\": 5, " + bounds + "}]" << QByteArray() << true
+        << "[0].text: expected a string, found a number";
+    QTest::newRow("out of range") << "{\"controls\": [{\"tag\": \"butt\", " + bounds +
+                                         "}, {\"tag\": \"butt\", \"item_id\": 70000, " + bounds +
+                                         "}]}"
+                                  << QByteArray() << true
+                                  << "controls[1].item_id: 70000 is out of range -32768..32767";
+    QTest::newRow("bounds out of range")
+        << QByteArray("[{\"tag\": \"butt\", \"bounds\": {\"top\": 0, \"left\": 0, \"bottom\": "
+                      "32768, \"right\": 1}}]")
+        << QByteArray() << true << "[0].bounds.bottom: 32768 is out of range -32768..32767";
+    QTest::newRow("unknown key") << "[{\"tag\": \"butt\", \"colour\": 1, " + bounds + "}]"
+                                 << QByteArray() << true << "[0].colour: unknown key";
+}
+
+void tst_ZPTagJson::shortPastedControls() {
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, read);
+    QFETCH(bool, itemIDGiven);
+    QFETCH(QString, error);
+    std::vector<ZPTagFileControl> controls;
+    std::vector<size_t> withoutItemID = {99};
+    QString got;
+    QCOMPARE(ZPTagJsonToControls(json, controls, withoutItemID, got), error.isEmpty());
+    QCOMPARE(got, error);
+    if (!error.isEmpty()) {
+        QVERIFY(controls.empty());
+        return;
+    }
+    QCOMPARE(controls.size(), size_t(1));
+    const ZPZervControl control(controls[0].record, controls[0].text);
+    QCOMPARE(QByteArray::fromStdString(ZPTagJsonControl(control)), read);
+    QCOMPARE(withoutItemID, itemIDGiven ? std::vector<size_t>() : std::vector<size_t>{0});
+}
+
+void tst_ZPTagJson::importNeedsEveryKeyOfAControl() {
+    // A file's description stays exact: the defaults of a paste do not reach import.
+    for (const char* key : {"\"padding\": 0, ", "\"item_id\": 2, ", "\"bitmap_ids\": [-1, -1], ",
+                            "\"flags\": 0, ", "\"state\": 0, "}) {
+        QString error;
+        QCOMPARE(importOf(baseWith(key, ""), &error), QByteArray());
+        QVERIFY2(error.startsWith("controls[") && error.endsWith("is missing"), qPrintable(error));
+    }
+    QString error;
+    QCOMPARE(importOf(baseWith(", \"text\": \"OK\"", ""), &error), QByteArray());
+    QCOMPARE(error, QString("controls[0]: the key \"text\" is missing"));
 }
 
 void tst_ZPTagJson::jsonStaysWithinItsLimit() {

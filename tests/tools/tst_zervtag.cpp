@@ -1,6 +1,8 @@
 // The zervtag executable as a user runs it: usage errors and exit codes, check's lines,
 // and export then import giving back the example files byte for byte.
 #include "ZPTagJson.h"
+#include "ZPTestDialogFile.h"
+#include "ZPZervControl.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,8 @@ private slots:
     void exportThenImportGivesBackTheExamples_data();
     void exportThenImportGivesBackTheExamples();
     void check();
+    void lint_data();
+    void lint();
     void exportOfAnUnloadableFile();
     void importRefusalWritesNothing();
     void importToAPathThatCannotBeWritten();
@@ -127,8 +131,11 @@ void tst_zervtag::usage_data() {
                                         << QByteArray("Usage: zervtag import JSON OUT");
     QTest::newRow("diff of one file")
         << QStringList{"diff", "a"} << 2 << QByteArray() << QByteArray("Usage: zervtag diff A B");
-    QTest::newRow("check without files")
-        << QStringList{"check"} << 2 << QByteArray() << QByteArray("Usage: zervtag check FILE...");
+    QTest::newRow("check without files") << QStringList{"check"} << 2 << QByteArray()
+                                         << QByteArray("Usage: zervtag check [--lint] FILE...");
+    QTest::newRow("check --lint without files")
+        << QStringList{"check", "--lint"} << 2 << QByteArray()
+        << QByteArray("zervtag: no file to check\nUsage: zervtag check [--lint] FILE...");
 }
 
 void tst_zervtag::usage() {
@@ -191,6 +198,63 @@ void tst_zervtag::check() {
     QCOMPARE(good.exitCode, 0);
     QCOMPARE(good.out, example("login.zerv").toUtf8() + ": ok\n" +
                            example("options.zrv2").toUtf8() + ": ok\n");
+}
+
+void tst_zervtag::lint_data() {
+    // Files in a folder of their own; "DIR/" in `out` and `err` stands for its path.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("no problems") << QStringList{"clean.zerv", "clean.zerv"} << 0 << QByteArray()
+                                 << QByteArray();
+    QTest::newRow("problems")
+        << QStringList{"clean.zerv", "twice.zerv"} << 1
+        << QByteArray("DIR/twice.zerv: controls[1] (item_id 1): has the same item ID as "
+                      "controls[0]\n"
+                      "DIR/twice.zerv: controls[1] (item_id 1): is a button with no text\n")
+        << QByteArray();
+    QTest::newRow("a file that cannot be loaded, after one with problems")
+        << QStringList{"twice.zerv", "truncated.zerv", "clean.zerv"} << 2
+        << QByteArray("DIR/twice.zerv: controls[1] (item_id 1): has the same item ID as "
+                      "controls[0]\n"
+                      "DIR/twice.zerv: controls[1] (item_id 1): is a button with no text\n")
+        << QByteArray("zervtag: DIR/truncated.zerv: the file ends inside control record 1 of 2");
+    QTest::newRow("a file that is missing") << QStringList{"missing.zerv"} << 2 << QByteArray()
+                                            << QByteArray("zervtag: DIR/missing.zerv: cannot be "
+                                                          "read");
+}
+
+void tst_zervtag::lint() {
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const QString dir = tmp_.filePath("lint");
+    QVERIFY(QDir().mkpath(dir));
+    const QByteArray twice =
+        ZPMakeDialogFile({0, 0, 100, 200}, {{ZPControlTypeButton, 1, {10, 10, 30, 60}, "OK"},
+                                            {ZPControlTypeButton, 1, {10, 80, 30, 130}, ""}});
+    QVERIFY(writeAll(
+        dir + "/clean.zerv",
+        ZPMakeDialogFile({0, 0, 100, 200}, {{ZPControlTypeButton, 1, {10, 10, 30, 60}, "OK"}})));
+    QVERIFY(writeAll(dir + "/twice.zerv", twice));
+    QVERIFY(writeAll(dir + "/truncated.zerv", twice.left(64 + 12 + 10)));
+    QStringList arguments{"check", "--lint"};
+    for (const QString& file : files)
+        arguments << dir + "/" + file;
+
+    const Run r = zervtag(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.out, QByteArray(out).replace("DIR/", dir.toUtf8() + "/"));
+    if (err.isEmpty())
+        QCOMPARE(r.err, QByteArray());
+    else
+        QVERIFY2(r.err.startsWith(QByteArray(err).replace("DIR/", dir.toUtf8() + "/")),
+                 r.err.constData());
+    // Without --lint, check says only whether each file loads, as before.
+    if (exitCode == 1)
+        QCOMPARE(zervtag({"check", dir + "/twice.zerv"}).exitCode, 0);
 }
 
 void tst_zervtag::exportOfAnUnloadableFile() {
