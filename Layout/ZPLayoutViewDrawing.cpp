@@ -59,6 +59,7 @@ void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
 void ZPLayoutView::invalidatePixels(const QRect& r) {
     if (r.isEmpty())
         return;
+    backing_.noteRequested(r);
     for (const QRect& dirty : dirtyRects_)
         if (dirty.contains(r))
             return;
@@ -107,14 +108,14 @@ void ZPLayoutView::paintEvent(QPaintEvent* event) {
         paintZoomed(region.boundingRect(), painter);
         return;
     }
+    const QRegion shown =
+        region.rectCount() > paintRectLimit ? QRegion(region.boundingRect()) : region;
     std::vector<ZPRect> areas;
-    if (region.rectCount() > paintRectLimit) {
-        areas.push_back(rectFromQRect(region.boundingRect()));
-    } else {
-        for (const QRect& r : region)
-            areas.push_back(rectFromQRect(r));
-    }
-    drawAreas(areas, painter);
+    for (const QRect& r : shown)
+        areas.push_back(rectFromQRect(r));
+    if (!drawObjectsFromBacking(shown, painter))
+        drawObjects(areas, painter);
+    drawOverObjects(areas, painter);
 }
 
 void ZPLayoutView::drawRect(const ZPRect& area, QPainter& painter) {
@@ -140,6 +141,11 @@ ZPLayoutView::registrationsMeeting(const std::vector<ZPRect>& areas) {
 }
 
 void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter) {
+    drawObjects(areas, painter);
+    drawOverObjects(areas, painter);
+}
+
+void ZPLayoutView::drawObjects(const std::vector<ZPRect>& areas, QPainter& painter) {
     ZPRect bounds;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -162,6 +168,9 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
             painter.restore();
         }
     }
+}
+
+void ZPLayoutView::drawOverObjects(const std::vector<ZPRect>& areas, QPainter& painter) {
     drawMarksOfSelection(areas, painter);
     drawGuides(painter);
 

@@ -17,6 +17,8 @@ void ZPLayoutView::setZoom(float zoom) {
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
+    // Painted at another scale, the objects kept are of no use.
+    backing_ = ZPCanvasBackingImage();
     update();
     emit zoomChanged(zoom_);
 }

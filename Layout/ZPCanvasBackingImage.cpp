@@ -1,0 +1,110 @@
+#include "ZPCanvasBackingImage.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Regions of more rectangles than this are not worth their bookkeeping: what they stand
+// for is painted afresh instead.
+constexpr int regionRectLimit = 64;
+
+bool isWhole(qreal value) {
+    return std::abs(value - std::round(value)) < 1e-9;
+}
+
+} // namespace
+
+QRect ZPCanvasBackingImage::aligned(const QRect& r) {
+    const auto down = [](int v) {
+        return v >= 0 ? v / alignment * alignment : -((-v + alignment - 1) / alignment * alignment);
+    };
+    const int left = down(r.left());
+    const int top = down(r.top());
+    const int right = down(r.right() + alignment); // exclusive, rounded up
+    const int bottom = down(r.bottom() + alignment);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect ZPCanvasBackingImage::devicePixels(const QRect& pixels) const {
+    const QPoint at = pixels.topLeft() - covered_.topLeft();
+    return QRect(int(std::lround(at.x() * ratio_)), int(std::lround(at.y() * ratio_)),
+                 int(std::lround(pixels.width() * ratio_)),
+                 int(std::lround(pixels.height() * ratio_)));
+}
+
+bool ZPCanvasBackingImage::cover(const QRect& shown, qreal ratio, QImage::Format format) {
+    if (shown.isEmpty() || !(ratio > 0.0) || !isWhole(ratio * alignment)) {
+        invalidateAll();
+        return false;
+    }
+    const QRect wanted = aligned(shown);
+    const QSize size(int(std::lround(wanted.width() * ratio)),
+                     int(std::lround(wanted.height() * ratio)));
+    if (qint64(size.width()) * size.height() > maximumPixels) {
+        invalidateAll();
+        return false;
+    }
+    if (wanted == covered_ && ratio == ratio_ && format == image_.format())
+        return true;
+    QImage moved(size, format);
+    if (moved.isNull()) {
+        invalidateAll();
+        return false;
+    }
+    moved.setDevicePixelRatio(ratio);
+    if (ratio == ratio_ && format == image_.format() && !image_.isNull()) {
+        // Scrolled: the pixels still shown keep their place on the canvas.
+        valid_ &= wanted;
+        const QRect kept = valid_.boundingRect();
+        if (!kept.isEmpty()) {
+            const QRect from = devicePixels(kept);
+            const QPoint to = QPoint(int(std::lround((kept.x() - wanted.x()) * ratio)),
+                                     int(std::lround((kept.y() - wanted.y()) * ratio)));
+            const int bytes = from.width() * image_.depth() / 8;
+            for (int row = 0; row < from.height(); ++row)
+                std::memcpy(moved.scanLine(to.y() + row) + to.x() * image_.depth() / 8,
+                            image_.constScanLine(from.y() + row) + from.x() * image_.depth() / 8,
+                            size_t(bytes));
+        }
+    } else {
+        valid_ = QRegion();
+    }
+    image_ = std::move(moved);
+    covered_ = wanted;
+    ratio_ = ratio;
+    return true;
+}
+
+void ZPCanvasBackingImage::invalidateAll() {
+    valid_ = QRegion();
+}
+
+void ZPCanvasBackingImage::invalidate(const QRect& pixels) {
+    if (valid_.isEmpty() || pixels.isEmpty())
+        return;
+    valid_ -= pixels;
+    if (valid_.rectCount() > regionRectLimit)
+        valid_ = QRegion();
+}
+
+void ZPCanvasBackingImage::noteRequested(const QRect& pixels) {
+    if (pixels.isEmpty())
+        return;
+    requested_ += pixels;
+    if (requested_.rectCount() > regionRectLimit)
+        requested_ = QRegion(); // nothing reused in the next paint
+}
+
+QRegion ZPCanvasBackingImage::staleTiles(const QRegion& exposed) {
+    const QRegion stale = exposed - (requested_ & valid_);
+    requested_ = QRegion();
+    QRegion tiles;
+    if (stale.rectCount() > regionRectLimit) {
+        tiles = aligned(stale.boundingRect()) & covered_;
+    } else {
+        for (const QRect& r : stale)
+            tiles += aligned(r) & covered_;
+    }
+    return tiles;
+}
