@@ -284,6 +284,9 @@ private:
     // Paints the objects of `region` from the backing image, bringing it up to date
     // first; false when it cannot be used there, and nothing was painted.
     bool drawObjectsFromBacking(const QRegion& region, QPainter& painter);
+    // Gives a painter on an image the pen, background, font and direction a painter on
+    // the view starts with, so that objects drawn there look as drawn on the view.
+    void takeViewPainterDefaults(QPainter& painter) const;
     // The selection marks of a paint, by colour: outlines, handle borders, and the insides
     // of hollow and filled (reference) handles.
     struct MarkRects {

@@ -63,6 +63,13 @@ void ZPLayoutView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void ZPLayoutView::takeViewPainterDefaults(QPainter& painter) const {
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBackground(palette().brush(backgroundRole()));
+    painter.setFont(font());
+    painter.setLayoutDirection(layoutDirection());
+}
+
 bool ZPLayoutView::drawObjectsFromBacking(const QRegion& region, QPainter& painter) {
     const QPaintDevice* device =
         painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
@@ -87,6 +94,7 @@ bool ZPLayoutView::drawObjectsFromBacking(const QRegion& region, QPainter& paint
         image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         QPainter objects(&image);
+        takeViewPainterDefaults(objects);
         objects.translate(-backing_.covered().topLeft());
         for (const QRect& tile : stale) {
             objects.save();

@@ -69,6 +69,7 @@ void ZPLayoutView::paintZoomed(const QRect& exposed, QPainter& painter) {
     image.fill(palette().color(QPalette::Window));
     {
         QPainter units(&image);
+        takeViewPainterDefaults(units);
         if (scale < 1.0)
             units.scale(scale, scale);
         const ZPRect area = ZPMakeRect(

@@ -65,6 +65,17 @@ struct ShownCanvas : Canvas {
     }
 };
 
+// Records the font and pen each object is drawn with.
+struct PainterRecorder : ZPScriptedLayoutDelegate {
+    std::vector<QFont> fonts;
+    std::vector<QColor> pens;
+    void drawObjectClipRect(ZPObject* object, const ZPRect& clipRect, QPainter& painter) override {
+        fonts.push_back(painter.font());
+        pens.push_back(painter.pen().color());
+        ZPScriptedLayoutDelegate::drawObjectClipRect(object, clipRect, painter);
+    }
+};
+
 } // namespace
 
 class tst_ZPLayoutViewBacking : public QObject {
@@ -157,6 +168,50 @@ private slots:
         canvas.view.selectObjectByExtendingSelection(canvas["o5"], false);
         canvas.view.selectObjectByExtendingSelection(canvas["o27"], true);
         QCOMPARE(shown(), pictureOfTwin(canvas, ratio));
+    }
+
+    // Objects painted through an image (kept at 100 %, or zoomed) start with the font and
+    // pen a painter on the view has, as when painted on the view itself.
+    void objectsAreDrawnWithTheViewsFontAndPen_data() {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("100 %, not shown") << 1.0f << false;
+        QTest::newRow("100 %, shown") << 1.0f << true;
+        QTest::newRow("200 %") << 2.0f << true;
+        QTest::newRow("50 %") << 0.5f << true;
+    }
+    void objectsAreDrawnWithTheViewsFontAndPen() {
+        QFETCH(float, zoom);
+        QFETCH(bool, shown);
+        PainterRecorder delegate;
+        ZPLayoutView view;
+        view.setDelegate(&delegate);
+        auto object = std::make_shared<ZPObject>();
+        delegate.frames[object.get()] = ZPMakeRect(10, 10, 50, 20);
+        delegate.colors[object.get()] = Qt::red;
+        view.addObject(object);
+        QFont font = view.font();
+        font.setPointSize(font.pointSize() + 7);
+        font.setItalic(true);
+        view.setFont(font);
+        QPalette palette = view.palette();
+        palette.setColor(QPalette::WindowText, Qt::darkMagenta);
+        view.setPalette(palette);
+        view.setZoom(zoom);
+        view.resize(200, 150);
+        if (shown) {
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QCoreApplication::processEvents();
+        }
+        delegate.fonts.clear();
+        delegate.pens.clear();
+        view.grab();
+        QVERIFY(!delegate.fonts.empty());
+        for (size_t i = 0; i < delegate.fonts.size(); ++i) {
+            QCOMPARE(delegate.fonts[i], font);
+            QCOMPARE(delegate.pens[i], QColor(Qt::darkMagenta));
+        }
     }
 
     // A scroll keeps the pixels still shown where they are on the canvas; what was not
