@@ -8,6 +8,9 @@ namespace {
 // Regions of more rectangles than this are not worth their bookkeeping: what they stand
 // for is painted afresh instead.
 constexpr int regionRectLimit = 64;
+// Beyond this many rectangles what is painted afresh is painted as their bounding box,
+// as a paint of the view does.
+constexpr int tileRectLimit = 16;
 
 bool isWhole(qreal value) {
     return std::abs(value - std::round(value)) < 1e-9;
@@ -100,7 +103,7 @@ QRegion ZPCanvasBackingImage::staleTiles(const QRegion& exposed) {
     const QRegion stale = exposed - (requested_ & valid_);
     requested_ = QRegion();
     QRegion tiles;
-    if (stale.rectCount() > regionRectLimit) {
+    if (stale.rectCount() > tileRectLimit) {
         tiles = aligned(stale.boundingRect()) & covered_;
     } else {
         for (const QRect& r : stale)

@@ -96,15 +96,16 @@ bool ZPLayoutView::drawObjectsFromBacking(const QRegion& region, QPainter& paint
         QPainter objects(&image);
         takeViewPainterDefaults(objects);
         objects.translate(-backing_.covered().topLeft());
+        // All tiles at once, as a direct paint of the region does: an object that meets
+        // several of them is drawn once.
+        objects.setClipRegion(stale);
+        std::vector<ZPRect> areas;
         for (const QRect& tile : stale) {
-            objects.save();
-            objects.setClipRect(tile);
-            drawObjects({ZPMakeRect(float(tile.x()), float(tile.y()), float(tile.width()),
-                                    float(tile.height()))},
-                        objects);
-            objects.restore();
+            areas.push_back(ZPMakeRect(float(tile.x()), float(tile.y()), float(tile.width()),
+                                       float(tile.height())));
             backing_.noteValid(tile);
         }
+        drawObjects(areas, objects);
     }
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
