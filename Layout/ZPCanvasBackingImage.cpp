@@ -8,6 +8,9 @@ namespace {
 // Regions of more rectangles than this are not worth their bookkeeping: what they stand
 // for is painted afresh instead.
 constexpr int regionRectLimit = 64;
+// Rectangles gathered between two paints, at the most: thousands of objects selected or
+// removed at once cost a few comparisons each, not a region's bookkeeping.
+constexpr size_t gatheredLimit = 4;
 // Beyond this many rectangles what is painted afresh is painted as their bounding box,
 // as a paint of the view does.
 constexpr int tileRectLimit = 16;
@@ -58,6 +61,7 @@ bool ZPCanvasBackingImage::cover(const QRect& shown, qreal ratio, QImage::Format
     moved.setDevicePixelRatio(ratio);
     if (ratio == ratio_ && format == image_.format() && !image_.isNull()) {
         // Scrolled: the pixels still shown keep their place on the canvas.
+        applyInvalidations();
         valid_ &= wanted;
         const QRect kept = valid_.boundingRect();
         if (!kept.isEmpty()) {
@@ -81,27 +85,57 @@ bool ZPCanvasBackingImage::cover(const QRect& shown, qreal ratio, QImage::Format
 
 void ZPCanvasBackingImage::invalidateAll() {
     valid_ = QRegion();
+    invalidated_.clear();
+}
+
+void ZPCanvasBackingImage::gather(std::vector<QRect>& rects, const QRect& r) {
+    for (const QRect& held : rects) {
+        if (held.contains(r))
+            return;
+    }
+    if (rects.size() < gatheredLimit) {
+        rects.push_back(r);
+        return;
+    }
+    // Merged into the rectangle it enlarges least.
+    const auto area = [](const QRect& a) { return qint64(a.width()) * qint64(a.height()); };
+    QRect* best = &rects[0];
+    qint64 bestGrowth = area(best->united(r)) - area(*best);
+    for (QRect& held : rects) {
+        const qint64 growth = area(held.united(r)) - area(held);
+        if (growth < bestGrowth) {
+            best = &held;
+            bestGrowth = growth;
+        }
+    }
+    *best = best->united(r);
 }
 
 void ZPCanvasBackingImage::invalidate(const QRect& pixels) {
-    if (valid_.isEmpty() || pixels.isEmpty())
-        return;
-    valid_ -= pixels;
+    if (!valid_.isEmpty() && !pixels.isEmpty())
+        gather(invalidated_, pixels);
+}
+
+void ZPCanvasBackingImage::noteRequested(const QRect& pixels) {
+    if (!pixels.isEmpty())
+        gather(requested_, pixels);
+}
+
+void ZPCanvasBackingImage::applyInvalidations() {
+    for (const QRect& r : invalidated_)
+        valid_ -= r;
+    invalidated_.clear();
     if (valid_.rectCount() > regionRectLimit)
         valid_ = QRegion();
 }
 
-void ZPCanvasBackingImage::noteRequested(const QRect& pixels) {
-    if (pixels.isEmpty())
-        return;
-    requested_ += pixels;
-    if (requested_.rectCount() > regionRectLimit)
-        requested_ = QRegion(); // nothing reused in the next paint
-}
-
 QRegion ZPCanvasBackingImage::staleTiles(const QRegion& exposed) {
-    const QRegion stale = exposed - (requested_ & valid_);
-    requested_ = QRegion();
+    applyInvalidations();
+    QRegion requested;
+    for (const QRect& r : requested_)
+        requested += r;
+    requested_.clear();
+    const QRegion stale = exposed - (requested & valid_);
     QRegion tiles;
     if (stale.rectCount() > tileRectLimit) {
         tiles = aligned(stale.boundingRect()) & covered_;

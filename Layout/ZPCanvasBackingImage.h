@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QRegion>
 
+#include <vector>
+
 class ZPCanvasBackingImage {
 public:
     // Widget pixels the image's tiles are aligned to: at every pixel ratio in eighths the
@@ -49,9 +51,15 @@ public:
     static QRect aligned(const QRect& r);
 
 private:
+    // Adds `r` to a few gathered rectangles, merging when there are enough.
+    static void gather(std::vector<QRect>& rects, const QRect& r);
+    void applyInvalidations();
+
     QImage image_;
     QRect covered_;
     qreal ratio_ = 0.0;
     QRegion valid_;
-    QRegion requested_;
+    // Gathered since the last paint: what changed, and what the view asked to repaint.
+    std::vector<QRect> invalidated_;
+    std::vector<QRect> requested_;
 };

@@ -59,7 +59,6 @@ void ZPLayoutView::setNeedsDisplayInRect(const ZPRect& rect) {
 void ZPLayoutView::invalidatePixels(const QRect& r) {
     if (r.isEmpty())
         return;
-    backing_.noteRequested(r);
     for (const QRect& dirty : dirtyRects_)
         if (dirty.contains(r))
             return;
@@ -93,8 +92,11 @@ void ZPLayoutView::invalidatePixels(const QRect& r) {
 }
 
 void ZPLayoutView::flushInvalidation() {
-    for (const QRect& r : dirtyRects_)
+    for (const QRect& r : dirtyRects_) {
+        // Only where the view asked may a paint show the objects it keeps.
+        backing_.noteRequested(r);
         update(r);
+    }
     dirtyRects_.clear();
 }
 
