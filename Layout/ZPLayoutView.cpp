@@ -49,7 +49,7 @@ void ZPLayoutView::addObject(std::shared_ptr<ZPObject> object) {
     grid_.insert(registration, registration->frame);
     registration->position = drawingOrder_.size();
     drawingOrder_.push_back(registration);
-    setNeedsDisplayInRect(delegateFrame(identity));
+    invalidateContent(delegateFrame(identity));
 }
 
 void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& objects) {
@@ -65,13 +65,15 @@ void ZPLayoutView::addObjects(const std::vector<std::shared_ptr<ZPObject>>& obje
         drawingOrder_.push_back(registration);
         added.push_back(registration);
         if (objects.size() <= manyObjects)
-            setNeedsDisplayInRect(registration->frame);
+            invalidateContent(registration->frame);
     }
     grid_.insertMany(added);
     // The rectangles of many objects (a file being opened) would merge into about the
     // whole canvas anyway.
-    if (objects.size() > manyObjects)
+    if (objects.size() > manyObjects) {
+        backing_.invalidateAll();
         invalidatePixels(rect());
+    }
 }
 
 void ZPLayoutView::insertObjectsAtIndexes(
@@ -102,7 +104,7 @@ void ZPLayoutView::insertObjectsAtIndexes(
     for (size_t i = 0; i < drawingOrder_.size(); ++i)
         drawingOrder_[i]->position = i;
     for (const ZPLayoutGridItem* item : added)
-        setNeedsDisplayInRect(item->frame);
+        invalidateContent(item->frame);
 }
 
 void ZPLayoutView::unregister(ZPObject* object, Registration& registration) {
@@ -127,7 +129,7 @@ void ZPLayoutView::removeObject(ZPObject* object) {
     Registration* found = registry_.find(object);
     if (found == nullptr)
         return;
-    setNeedsDisplayInRect(found->frame);
+    invalidateContent(found->frame);
     selection_.remove(object);
     noteReferenceObject();
     unregister(object, *found);
@@ -148,7 +150,7 @@ void ZPLayoutView::removeObjects(const std::vector<ZPObject*>& objects) {
         Registration* found = registry_.find(object); // gone when listed twice
         if (found == nullptr)
             continue;
-        setNeedsDisplayInRect(found->frame);
+        invalidateContent(found->frame);
         unregister(object, *found);
     }
     if (2 * drawingOrderGaps_ > drawingOrder_.size())
@@ -161,9 +163,9 @@ void ZPLayoutView::noteObjectChangedFrame(ZPObject* object, const ZPRect& frame)
         return;
     Registration& registration = *found;
     selectedBoundsValid_ = false;
-    setNeedsDisplayInRect(registration.frame);
+    invalidateContent(registration.frame);
     grid_.update(&registration, edgeFrame(frame));
-    setNeedsDisplayInRect(frame);
+    invalidateContent(frame);
 }
 
 void ZPLayoutView::noteObjectsMovedBy(const std::vector<ZPObject*>& objects, float dx, float dy) {
@@ -195,8 +197,8 @@ void ZPLayoutView::noteObjectsMovedBy(const std::vector<ZPObject*>& objects, flo
         selectedBoundsCache_ = ZPOffsetRect(selectedBoundsCache_, dx, dy);
     else
         selectedBoundsValid_ = false;
-    setNeedsDisplayInRect(before);
-    setNeedsDisplayInRect(after);
+    invalidateContent(before);
+    invalidateContent(after);
 }
 
 bool ZPLayoutView::isObjectRegistered(ZPObject* object) const {
@@ -319,6 +321,7 @@ void ZPLayoutView::setDelegate(ZPLayoutViewDelegate* delegate) {
     if (delegate == nullptr || !delegate->respondsToFrameForObject())
         return;
     delegate_ = delegate;
+    backing_.invalidateAll();
 }
 
 ZPRect ZPLayoutView::delegateFrame(ZPObject* object) {

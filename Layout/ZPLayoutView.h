@@ -5,6 +5,7 @@
 // with the mouse and the keyboard.
 #pragma once
 
+#include "ZPCanvasBackingImage.h"
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
 #include "ZPGeometryQt.h"
@@ -244,6 +245,10 @@ protected:
     // The owner scrolled the view: the pointer now lies over another point of it.
     void moveEvent(QMoveEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // A new palette, font or style changes how every object looks; a hidden view keeps
+    // no painted objects.
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab select the next and previous object instead of moving the focus.
     bool focusNextPrevChild(bool next) override;
 
@@ -274,9 +279,22 @@ private:
     std::vector<Registration*> registrationsMeeting(const std::vector<ZPRect>& areas);
 
     void flushInvalidation();
+    // Marks a rectangle for redrawing because what the objects there look like changed
+    // (added, removed, moved, resized, edited), not only their marks.
+    void invalidateContent(const ZPRect& rect);
     // Joins widget pixels to the rectangles handed to Qt at the end of the event.
     void invalidatePixels(const QRect& pixels);
     void drawAreas(const std::vector<ZPRect>& areas, QPainter& painter);
+    // The two layers of a paint: the background, grid and objects, and what is drawn over
+    // them (the selection's marks, a drag's guides, the selection box).
+    void drawObjects(const std::vector<ZPRect>& areas, QPainter& painter);
+    void drawOverObjects(const std::vector<ZPRect>& areas, QPainter& painter);
+    // Paints the objects of `region` from the backing image, bringing it up to date
+    // first; false when it cannot be used there, and nothing was painted.
+    bool drawObjectsFromBacking(const QRegion& region, QPainter& painter);
+    // Gives a painter on an image the pen, background, font and direction a painter on
+    // the view starts with, so that objects drawn there look as drawn on the view.
+    void takeViewPainterDefaults(QPainter& painter) const;
     // The selection marks of a paint, by colour: outlines, handle borders, and the insides
     // of hollow and filled (reference) handles.
     struct MarkRects {
@@ -349,6 +367,8 @@ private:
     // Invalidated rectangles not yet handed to Qt, at most a few.
     std::vector<QRect> dirtyRects_;
     bool flushQueued_ = false;
+    // The objects as last painted, for repaints of the marks alone.
+    ZPCanvasBackingImage backing_;
     uint32_t flags_ = 0;
     ZPPoint guideConvergencePoint_;
     ZPDragOperation dragOperation_ = ZPDragNone;

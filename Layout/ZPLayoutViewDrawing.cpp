@@ -92,8 +92,11 @@ void ZPLayoutView::invalidatePixels(const QRect& r) {
 }
 
 void ZPLayoutView::flushInvalidation() {
-    for (const QRect& r : dirtyRects_)
+    for (const QRect& r : dirtyRects_) {
+        // Only where the view asked may a paint show the objects it keeps.
+        backing_.noteRequested(r);
         update(r);
+    }
     dirtyRects_.clear();
 }
 
@@ -107,14 +110,14 @@ void ZPLayoutView::paintEvent(QPaintEvent* event) {
         paintZoomed(region.boundingRect(), painter);
         return;
     }
+    const QRegion shown =
+        region.rectCount() > paintRectLimit ? QRegion(region.boundingRect()) : region;
     std::vector<ZPRect> areas;
-    if (region.rectCount() > paintRectLimit) {
-        areas.push_back(rectFromQRect(region.boundingRect()));
-    } else {
-        for (const QRect& r : region)
-            areas.push_back(rectFromQRect(r));
-    }
-    drawAreas(areas, painter);
+    for (const QRect& r : shown)
+        areas.push_back(rectFromQRect(r));
+    if (!drawObjectsFromBacking(shown, painter))
+        drawObjects(areas, painter);
+    drawOverObjects(areas, painter);
 }
 
 void ZPLayoutView::drawRect(const ZPRect& area, QPainter& painter) {
@@ -140,6 +143,11 @@ ZPLayoutView::registrationsMeeting(const std::vector<ZPRect>& areas) {
 }
 
 void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter) {
+    drawObjects(areas, painter);
+    drawOverObjects(areas, painter);
+}
+
+void ZPLayoutView::drawObjects(const std::vector<ZPRect>& areas, QPainter& painter) {
     ZPRect bounds;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -162,6 +170,9 @@ void ZPLayoutView::drawAreas(const std::vector<ZPRect>& areas, QPainter& painter
             painter.restore();
         }
     }
+}
+
+void ZPLayoutView::drawOverObjects(const std::vector<ZPRect>& areas, QPainter& painter) {
     drawMarksOfSelection(areas, painter);
     drawGuides(painter);
 

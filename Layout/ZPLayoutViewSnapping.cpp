@@ -25,6 +25,7 @@ void ZPLayoutView::setShowsGrid(bool shows) {
     if (shows == showsGrid_)
         return;
     showsGrid_ = shows;
+    backing_.invalidateAll();
     update();
 }
 
@@ -32,8 +33,10 @@ void ZPLayoutView::setGridStep(float step) {
     if (!(step >= 1.0f) || step == gridStep_)
         return;
     gridStep_ = step;
-    if (showsGrid_)
+    if (showsGrid_) {
+        backing_.invalidateAll();
         update();
+    }
 }
 
 void ZPLayoutView::drawGrid(const ZPRect& area, QPainter& painter) {

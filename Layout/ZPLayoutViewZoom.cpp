@@ -17,6 +17,8 @@ void ZPLayoutView::setZoom(float zoom) {
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
+    // Painted at another scale, the objects kept are of no use.
+    backing_ = ZPCanvasBackingImage();
     update();
     emit zoomChanged(zoom_);
 }
@@ -67,6 +69,7 @@ void ZPLayoutView::paintZoomed(const QRect& exposed, QPainter& painter) {
     image.fill(palette().color(QPalette::Window));
     {
         QPainter units(&image);
+        takeViewPainterDefaults(units);
         if (scale < 1.0)
             units.scale(scale, scale);
         const ZPRect area = ZPMakeRect(

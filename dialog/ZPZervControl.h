@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 constexpr uint32_t ZPControlTypeButton = ZPFourCharCode('b', 'u', 't', 't');
 constexpr uint32_t ZPControlTypeEdit = ZPFourCharCode('e', 'd', 'i', 't');
@@ -42,6 +43,9 @@ public:
     // The control's text, UTF-8. Returned by value: it stays valid whatever happens
     // to the control afterwards.
     std::string string() const { return string_; }
+    // The same text without a copy (it may be megabytes long), valid until the text is
+    // set again or the control is destroyed.
+    std::string_view stringView() const { return string_; }
     void setString(const std::string& string) { string_ = string; }
 
 private:

@@ -36,8 +36,10 @@ bool ZPControlListFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sou
     if (QString::number(control->itemID()).contains(searchText_))
         return true;
     for (const int column : {ZPControlListModel::kTypeColumn, ZPControlListModel::kTextColumn}) {
-        if (row.siblingAtColumn(column).data().toString().contains(searchText_,
-                                                                   Qt::CaseInsensitive))
+        if (row.siblingAtColumn(column)
+                .data(ZPControlListModel::kWholeTextRole)
+                .toString()
+                .contains(searchText_, Qt::CaseInsensitive))
             return true;
     }
     return false;

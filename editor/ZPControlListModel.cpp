@@ -119,11 +119,13 @@ bool ZPControlListModel::hasChildren(const QModelIndex& parent) const {
 }
 
 QVariant ZPControlListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != kWholeTextRole)
         return {};
     const ZPZervControl* control = controlAtIndex(index);
     if (!control)
         return {};
+    if (role == Qt::DisplayRole && index.column() == kTextColumn)
+        return shownText(control->stringView());
     return outlineViewObjectValueForTableColumnByItem(index.column(), control);
 }
 
@@ -178,12 +180,35 @@ QString ZPControlListModel::outlineViewObjectValueForTableColumnByItem(int colum
         return ZPControlListText(item);
     if (column == kTypeColumn)
         return ZPCodeText(control->tag());
+    return rowText(control->stringView());
+}
+
+QString ZPControlListModel::rowText(std::string_view utf8) {
     // One line per row: line breaks of the text show as spaces. Replaced in the UTF-8
     // bytes, where they are single bytes, in one plain pass over a text that may be long.
-    std::string text = control->string();
+    std::string text(utf8);
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return QString::fromStdString(text);
+}
+
+QString ZPControlListModel::shownText(std::string_view utf8) {
+    // A character takes at most four bytes; a few more keep the last one whole. Cut
+    // before a continuation byte, so no character of the kept part is decoded from a
+    // broken sequence.
+    size_t end = std::min(utf8.size(), size_t(kShownTextLength) * 4 + 8);
+    while (end < utf8.size() && end > 0 && (uint8_t(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    QString text = rowText(utf8.substr(0, end));
+    if (end < utf8.size() || text.size() > kShownTextLength) {
+        // Decoded from more bytes than that many characters take: the part kept is a
+        // prefix of the whole text's, a surrogate pair never split.
+        qsizetype length = std::min(text.size(), kShownTextLength);
+        if (length > 0 && text.at(length - 1).isHighSurrogate())
+            --length;
+        text.truncate(length);
+    }
+    return text;
 }
 
 bool ZPControlListModel::outlineViewShouldEditTableColumnItem(int, const ZPObject*) const {

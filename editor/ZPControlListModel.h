@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,12 @@ class ZPControlListModel : public QAbstractItemModel {
 public:
     // The columns: "Control ID: n", the type code, the text.
     enum Column { kIDColumn, kTypeColumn, kTextColumn, kColumnCount };
+    // A text may be megabytes long, and views ask for a row's text several times: the
+    // display role gives the text column's first kShownTextLength characters at most, more
+    // than a row can show, and kWholeTextRole the whole text (for the search, and for a
+    // row wider than those characters).
+    enum Role { kWholeTextRole = Qt::UserRole + 1 };
+    static constexpr qsizetype kShownTextLength = 16384;
 
     explicit ZPControlListModel(const ZPDialogEditLayer& layer, QObject* parent = nullptr);
 
@@ -70,6 +77,11 @@ signals:
     void rowsDropped(int row);
 
 private:
+    // A row's text: line breaks show as spaces.
+    static QString rowText(std::string_view utf8);
+    // Its first kShownTextLength characters at most, decoded from the first bytes only.
+    static QString shownText(std::string_view utf8);
+
     const ZPDialogEditLayer& layer_;
     // The rows the views know of; the document's list may be ahead while rows are being
     // inserted or removed.

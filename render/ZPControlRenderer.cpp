@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -48,7 +49,7 @@ QString placeholderCode(const ZPZervControl& control) {
     return QString::fromStdString(code) + QLatin1Char(':');
 }
 
-void drawPlaceholder(const ZPZervControl& control, const std::string& text, const QRectF& frame,
+void drawPlaceholder(const ZPZervControl& control, std::string_view text, const QRectF& frame,
                      QPainter& painter, QWidget* view) {
     const QPalette palette = view ? view->palette() : QPalette();
     painter.save();
@@ -96,7 +97,8 @@ void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& pa
     // Cells draw in the frame's aligned rectangle with the painter's font; only what can
     // show there is laid out.
     const QSizeF shown = rect.toAlignedRect().size();
-    const std::string text = control.string();
+    // Not copied: a text may be megabytes long, and only what shows is read.
+    const std::string_view text = control.stringView();
     const auto lines = [&] {
         return ZPVisibleText::lines(text, shown, painter.font(), painter.device());
     };

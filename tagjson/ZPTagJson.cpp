@@ -2,6 +2,7 @@
 
 #include "ZPStrictJson.h"
 #include "ZPTagFile.h"
+#include "ZPTagJsonFastRead.h"
 #include "ZPTextEncoding.h"
 #include "ZPZervDialogDocument.h"
 
@@ -387,7 +388,55 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
     return true;
 }
 
+namespace {
+
+// The file that a read dialog describes. Name and subgroup go through the document so
+// that they land exactly as the editor would put them.
+bool writeDialog(const ZPTagJsonDialog& read, std::vector<uint8_t>& file, Reader& r) {
+    std::vector<uint8_t> bytes;
+    std::string writeError;
+    ZPZervDialogDocument document;
+    std::string loadError;
+    if (!ZPTagFileWrite(read.header, read.dialog, read.controls, bytes, &writeError) ||
+        !document.loadDataRepresentationOfType(bytes, std::string(), &loadError))
+        return r.fail(QString(),
+                      QString::fromStdString(writeError.empty() ? loadError : writeError));
+    // A name equal to the held one is left alone: rewriting it would put a NUL into a
+    // name field that fills all 32 bytes. Any other name must fit with its NUL.
+    if (document.tagName() != read.tagName) {
+        constexpr size_t longest = ZPTagHeader::kNameLength - 1;
+        if (read.tagNameBytes.size() > longest) {
+            return r.fail(QStringLiteral("tag_name"),
+                          QStringLiteral("%1 bytes long, more than the %2 a name can hold")
+                              .arg(read.tagNameBytes.size())
+                              .arg(longest));
+        }
+        if (!document.setTagName(read.tagName))
+            return r.fail(QStringLiteral("tag_name"), QStringLiteral("cannot be stored"));
+    }
+    document.setSubgroup(read.subgroup);
+    if (!document.dataRepresentationOfType(std::string(), file, &writeError))
+        return r.fail(QString(), QString::fromStdString(writeError));
+    return true;
+}
+
+} // namespace
+
 bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString& error) {
+    // JSON beyond doubt is read directly; anything else, and a read dialog that cannot be
+    // written, goes through Qt's parser, which explains what is wrong.
+    ZPTagJsonDialog read;
+    Reader quiet;
+    if (ZPTagJsonFastRead(json, read) && writeDialog(read, file, quiet)) {
+        error.clear();
+        return true;
+    }
+    file.clear();
+    return ZPTagJsonToFileThroughParser(json, file, error);
+}
+
+bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& file,
+                                  QString& error) {
     Reader r;
     const auto finish = [&] {
         error = r.error;
@@ -440,7 +489,6 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
 
     const QString dialogPlace = QStringLiteral("dialog");
     QJsonObject dialogObject;
-    ZPDialogRecord dialog;
     int16_t version = 0;
     ZPBounds bounds;
     if (!r.object(top.value(dialogPlace), dialogPlace,
@@ -490,42 +538,17 @@ bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString
             return finish();
     }
 
-    dialog.set_version(version);
-    dialog.set_control_count(count);
-    dialog.set_bounds(bounds);
-
-    // Name and subgroup go through the document so that they land exactly as the
-    // editor would put them.
-    std::vector<uint8_t> bytes;
-    std::string writeError;
-    ZPZervDialogDocument document;
-    std::string loadError;
-    if (!ZPTagFileWrite(header, dialog, controls, bytes, &writeError) ||
-        !document.loadDataRepresentationOfType(bytes, std::string(), &loadError)) {
-        r.fail(QString(), QString::fromStdString(writeError.empty() ? loadError : writeError));
+    ZPTagJsonDialog read;
+    read.header = header;
+    read.tagName = std::move(tagName);
+    read.tagNameBytes = std::move(tagNameBytes);
+    read.subgroup = subgroup;
+    read.dialog.set_version(version);
+    read.dialog.set_control_count(count);
+    read.dialog.set_bounds(bounds);
+    read.controls = std::move(controls);
+    if (!writeDialog(read, file, r))
         return finish();
-    }
-    // A name equal to the held one is left alone: rewriting it would put a NUL into a
-    // name field that fills all 32 bytes. Any other name must fit with its NUL.
-    if (document.tagName() != tagName) {
-        constexpr size_t longest = ZPTagHeader::kNameLength - 1;
-        if (tagNameBytes.size() > longest) {
-            r.fail(QStringLiteral("tag_name"),
-                   QStringLiteral("%1 bytes long, more than the %2 a name can hold")
-                       .arg(tagNameBytes.size())
-                       .arg(longest));
-            return finish();
-        }
-        if (!document.setTagName(tagName)) {
-            r.fail(QStringLiteral("tag_name"), QStringLiteral("cannot be stored"));
-            return finish();
-        }
-    }
-    document.setSubgroup(subgroup);
-    if (!document.dataRepresentationOfType(std::string(), file, &writeError)) {
-        r.fail(QString(), QString::fromStdString(writeError));
-        return finish();
-    }
     error.clear();
     return true;
 }

@@ -54,6 +54,11 @@ constexpr qint64 ZPMaximumTagJsonSize = 6 * ZPMaximumFileSize + 32767 * 256 + 10
 // ("controls[3].item_id: 70000 is out of range -32768..32767"), for anything that does
 // not describe a file exactly.
 bool ZPTagJsonToFile(const QByteArray& json, std::vector<uint8_t>& file, QString& error);
+// The same, always through Qt's JSON parser. ZPTagJsonToFile reads JSON that is beyond
+// doubt without it, faster, and leaves the rest to this, which explains every refusal:
+// the two give the same answer for any JSON.
+bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& file,
+                                  QString& error);
 
 // Controls alone, as the file's JSON writes them: {"controls": [...]}, one per line.
 QByteArray ZPTagJsonFromControls(const std::vector<const ZPZervControl*>& controls);
