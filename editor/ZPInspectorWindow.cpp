@@ -8,8 +8,11 @@
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,21 @@ public:
         placedAt_ = placeBesideDocuments(panel_);
         panel_.move(placedAt_);
     }
+    // Where the user put it in an earlier run: it stays there.
+    void restore(const QByteArray& geometry) {
+        panel_.restoreGeometry(geometry);
+        const QRect area = ZPAvailableArea(panel_);
+        if (!area.isEmpty()) {
+            const QSize size = ZPWindowFrame(panel_).size();
+            QPoint at = panel_.pos();
+            at.setX(std::clamp(at.x(), area.left(),
+                               std::max(area.left(), area.right() - size.width())));
+            at.setY(std::clamp(at.y(), area.top(),
+                               std::max(area.top(), area.bottom() - size.height())));
+            panel_.move(at);
+        }
+        userPlaced_ = true;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -66,21 +84,27 @@ protected:
 private:
     // A window manager shifts a window it maps by as much as its frame; a user moves it
     // further.
-    bool movedByUser() const { return (panel_.pos() - placedAt_).manhattanLength() > 64; }
+    bool movedByUser() const {
+        return userPlaced_ || (panel_.pos() - placedAt_).manhattanLength() > 64;
+    }
 
     QWidget& panel_;
     QPoint placedAt_;
+    bool userPlaced_ = false;
 };
 
 } // namespace
 
-void ZPPlaceInspectorBesideDocuments(QWidget& panel) {
+void ZPPlaceInspectorBesideDocuments(QWidget& panel, const QByteArray& remembered) {
     // Found by name: the class has no meta-object of its own for a typed search.
     auto* keeper = static_cast<InspectorKeeper*>(panel.findChild<QObject*>(
         QLatin1String(InspectorKeeper::kName), Qt::FindDirectChildrenOnly));
     if (!keeper)
         keeper = new InspectorKeeper(panel);
-    keeper->place();
+    if (remembered.isEmpty())
+        keeper->place();
+    else
+        keeper->restore(remembered);
 }
 
 void ZPFocusCanvasOfCurrentDocument() {

@@ -24,6 +24,7 @@ namespace {
 constexpr char kArrangementKey[] = "workspace/arrangement";
 constexpr char kSingleGeometryKey[] = "workspace/singleWindowGeometry";
 constexpr char kSingleStateKey[] = "workspace/singleWindowState";
+constexpr char kInspectorGeometryKey[] = "workspace/separateInspectorGeometry";
 
 std::vector<ZPZervDialogEditorDocument*> openDocuments() {
     std::vector<ZPZervDialogEditorDocument*> open;
@@ -68,6 +69,8 @@ ZPWorkspace::ZPWorkspace(Chrome chrome, QObject* parent)
 ZPWorkspace::~ZPWorkspace() {
     if (ZPDocumentWindowHost::current() == this)
         ZPDocumentWindowHost::setCurrent(nullptr);
+    if (arrangement_ == ZPWindowArrangement::SeparateWindows)
+        rememberInspector();
     if (window_) {
         rememberLayout();
         // The pages go back to their documents, the panel to the inspector.
@@ -116,9 +119,21 @@ void ZPWorkspace::rememberLayout() const {
     settings.setValue(kSingleStateKey, window_->saveState());
 }
 
+QByteArray ZPWorkspace::rememberedInspectorGeometry() const {
+    return QSettings().value(kInspectorGeometryKey).toByteArray();
+}
+
+void ZPWorkspace::rememberInspector() const {
+    QWidget* panel = ZPInspector::defaultInspector()->panel();
+    if (panel->isWindow() && panel->isVisible())
+        QSettings().setValue(kInspectorGeometryKey, panel->saveGeometry());
+}
+
 void ZPWorkspace::setArrangement(ZPWindowArrangement arrangement) {
     if (arrangement == arrangement_)
         return;
+    if (arrangement_ == ZPWindowArrangement::SeparateWindows)
+        rememberInspector();
     QSettings().setValue(kArrangementKey, arrangement == ZPWindowArrangement::SingleWindow
                                               ? QStringLiteral("single")
                                               : QStringLiteral("separate"));

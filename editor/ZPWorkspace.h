@@ -66,6 +66,10 @@ public:
 
     // Stores the single window's geometry and dock layout (also done on switching away).
     void rememberLayout() const;
+    // The separate windows' inspector: where it stood when last shown (empty if never),
+    // and storing where it stands now (done on switching away and at the end).
+    QByteArray rememberedInspectorGeometry() const;
+    void rememberInspector() const;
 
 signals:
     void arrangementChanged(ZPWindowArrangement arrangement);

@@ -69,7 +69,8 @@ void ZPZervDialogEditorApplicationController::showInspector() {
     if (!inspectorPlaced_) {
         // First showing: beside the document windows, clear of the canvas.
         inspectorPlaced_ = true;
-        ZPPlaceInspectorBesideDocuments(*panel);
+        ZPPlaceInspectorBesideDocuments(
+            *panel, workspace_ ? workspace_->rememberedInspectorGeometry() : QByteArray());
     }
     ZPInspector::defaultInspector()->showWindow();
 }

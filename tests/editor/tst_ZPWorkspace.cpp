@@ -246,6 +246,20 @@ private slots:
         ZPZervDialogEditorApplicationController again;
         QCOMPARE(again.workspace()->arrangement(), ZPWindowArrangement::SeparateWindows);
     }
+
+    // In separate windows, the inspector opens where the user left it last time.
+    void theInspectorKeepsItsPlaceInSeparateWindows() {
+        QWidget* panel = ZPInspector::defaultInspector()->panel();
+        {
+            ZPZervDialogEditorApplicationController controller;
+            controller.showInspector();
+            panel->move(300, 200);
+        }
+        panel->move(0, 0);
+        ZPZervDialogEditorApplicationController controller;
+        controller.showInspector();
+        QCOMPARE(panel->pos(), QPoint(300, 200));
+    }
 };
 
 QTEST_MAIN(tst_ZPWorkspace)
