@@ -215,6 +215,10 @@ public:
     static constexpr int autoScrollMilliseconds = 30;
 
 signals:
+    // The user asked for a context menu at `location` (in units; from the keyboard, the
+    // middle of the first selected object, or of the view's shown part), to be shown at
+    // `screen` (global pixels). The owner decides what it holds.
+    void contextMenuRequested(ZPPoint location, QPoint screen);
     // Where the pointer is over the view, in units, as it moves (dragging or not).
     void pointerMoved(ZPPoint location);
     void pointerLeft();
@@ -240,6 +244,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // The owner scrolled the view: the pointer now lies over another point of it.

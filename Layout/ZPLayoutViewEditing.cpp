@@ -5,6 +5,7 @@
 #include "ZPLayoutViewDelegate.h"
 #include "ZPNotificationCenter.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -451,6 +452,20 @@ void ZPLayoutView::mouseReleaseEvent(QMouseEvent* event) {
     flushInvalidation();
     updateCursor(pixelInUnits(event->position()));
     emit pointerMoved(pixelInUnits(event->position()));
+    event->accept();
+}
+
+void ZPLayoutView::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint pixel = event->pos();
+    // From the keyboard (the Menu key), where the user works: the first selected object,
+    // else the middle of what is shown.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (ZPObject* first = selection_.front())
+            pixel = pixelsOfRect(nodeFrameForObject(first)).center();
+        else
+            pixel = visibleRegion().boundingRect().center();
+    }
+    emit contextMenuRequested(unitAt(pixel), mapToGlobal(pixel));
     event->accept();
 }
 

@@ -155,3 +155,18 @@ bool ZPTagFileWrite(const ZPTagHeader& header, const ZPDialogRecord& dialog,
     }
     return true;
 }
+
+std::vector<uint8_t> ZPNewDialogFile(const std::string& name, int16_t width, int16_t height) {
+    ZPTagHeader header;
+    header.setSignature(ZPSignatureZerv);
+    header.setDialogOffset(64);
+    const size_t nameAt = ZPTagHeader::nameOffset(header.headerVersion());
+    for (size_t i = 0; i < name.size() && i + 1 < ZPTagHeader::kNameLength; ++i)
+        header.bytes[nameAt + i] = uint8_t(name[i]);
+    ZPDialogRecord dialog;
+    dialog.set_control_count(0);
+    dialog.set_bounds(ZPBounds{0, 0, height, width});
+    std::vector<uint8_t> bytes;
+    ZPTagFileWrite(header, dialog, {}, bytes);
+    return bytes;
+}

@@ -41,3 +41,7 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
 bool ZPTagFileWrite(const ZPTagHeader& header, const ZPDialogRecord& dialog,
                     const std::vector<ZPTagFileControl>& controls, std::vector<uint8_t>& out,
                     std::string* error = nullptr);
+
+// The file of a new, empty dialog: a 'zerv' header named `name` (at most the name field,
+// encoded), subgroup 0, a dialog `width` × `height` at (0, 0), no controls.
+std::vector<uint8_t> ZPNewDialogFile(const std::string& name, int16_t width, int16_t height);

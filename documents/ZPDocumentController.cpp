@@ -341,6 +341,24 @@ void ZPDocumentController::clearRecentDocuments() {
     emit recentDocumentsChanged();
 }
 
+std::shared_ptr<ZPDocument> ZPDocumentController::openUntitledDocument(const QByteArray& data,
+                                                                       QString* error) {
+    if (!factory_) {
+        if (error)
+            *error = tr("The application cannot make documents.");
+        return nullptr;
+    }
+    std::shared_ptr<ZPDocument> document = factory_();
+    if (!document->readFromData(data, error))
+        return nullptr;
+    adopt(document);
+    makeWindows(*document);
+    document->showWindows();
+    lastCurrent_ = document.get();
+    emit documentsChanged();
+    return document;
+}
+
 std::shared_ptr<ZPDocument> ZPDocumentController::openDocumentWithData(const QString& path,
                                                                        const QByteArray& data,
                                                                        QString* error) {

@@ -50,6 +50,9 @@ public:
     // recovered after a crash): the document is marked edited, and the file stays as it
     // is until the user saves. Answers null, with the reason in `error`, when that file
     // is open already or the data cannot be read.
+    // A new document of no file, read from `data`, with its windows shown; its first
+    // Save asks for a name. Null, with the reason in `error`, when `data` is unreadable.
+    std::shared_ptr<ZPDocument> openUntitledDocument(const QByteArray& data, QString* error);
     std::shared_ptr<ZPDocument> openDocumentWithData(const QString& path, const QByteArray& data,
                                                      QString* error);
     // Opens each file, telling the user about each one that fails. Answers whether all opened.

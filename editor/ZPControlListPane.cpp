@@ -31,6 +31,8 @@ ZPControlListPane::ZPControlListPane(ZPDialogEditLayer& layer, QTreeView* list, 
     list->setDragDropMode(QAbstractItemView::DragDrop);
     list->setDefaultDropAction(Qt::MoveAction);
     connect(model_, &ZPControlListModel::rowsDropped, this, &ZPControlListPane::moveSelectionTo);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &ZPControlListPane::showContextMenu);
     followListSelection();
     followEditLayer();
 }
@@ -203,4 +205,20 @@ void ZPControlListPane::moveSelectionTo(int row) {
     for (size_t old : ZPOrderWithSelectionAt(size_t(std::max(row, 0)), selected))
         order.push_back(list[old].get());
     layer_.reorderControls(order, tr("Move in List"));
+}
+
+void ZPControlListPane::showContextMenu(QPoint position) {
+    // The row under the pointer, or (from the keyboard) the current row.
+    QModelIndex row = list_->indexAt(position);
+    if (!row.isValid())
+        row = list_->currentIndex();
+    if (ZPZervControl* control = row.isValid() ? controlAtListRow(row.row()) : nullptr) {
+        if (!layer_.isSelected(control))
+            layer_.setSelection({control});
+        if (!list_->indexAt(position).isValid())
+            position = list_->visualRect(row).center();
+    }
+    if (layer_.selection().empty())
+        return;
+    emit contextMenuRequested(list_->viewport()->mapToGlobal(position));
 }

@@ -31,6 +31,9 @@ public:
 signals:
     // The user selected these controls in the list in addition to what was selected.
     void controlsPicked(const std::vector<ZPObject*>& controls);
+    // The user asked for the context menu of the selected controls (the row asked about
+    // made part of the selection), to be shown at `screen`.
+    void contextMenuRequested(QPoint screen);
 
 private:
     void followEditLayer();
@@ -44,6 +47,7 @@ private:
     ZPZervControl* controlAtListRow(int row) const;
     QModelIndex listIndexForControl(const ZPZervControl* control) const;
     void filterList(const QString& text);
+    void showContextMenu(QPoint position);
     // The selected controls, in list order, to just before row `row` of the whole list.
     void moveSelectionTo(int row);
     // Runs `change` of the list's rows as the program's, then shows the selection again

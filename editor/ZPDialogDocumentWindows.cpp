@@ -3,6 +3,7 @@
 #include "ZPCanvasSettings.h"
 #include "ZPCanvasStatus.h"
 #include "ZPContentsWindow.h"
+#include "ZPContextMenus.h"
 #include "ZPControlListPane.h"
 #include "ZPCurrentDocument.h"
 #include "ZPDialogCanvasDelegate.h"
@@ -129,6 +130,16 @@ void ZPDialogDocumentWindows::subscribe() {
             &ZPDialogDocumentWindows::dialogChangedSize);
     connect(listPane_, &ZPControlListPane::controlsPicked, this,
             &ZPDialogDocumentWindows::revealObjects);
+    connect(layoutView_, &ZPLayoutView::contextMenuRequested, this,
+            &ZPDialogDocumentWindows::showCanvasContextMenu);
+    connect(listPane_, &ZPControlListPane::contextMenuRequested, this, [this](QPoint screen) {
+        ZPContextMenuRequest request;
+        request.layer = &layer_;
+        request.onControls = true;
+        request.screen = screen;
+        request.widget = controlList_;
+        ZPShowContextMenu(request);
+    });
     followEditLayer();
 }
 
@@ -263,6 +274,20 @@ void ZPDialogDocumentWindows::showRefusal(const QString& message) const {
 void ZPDialogDocumentWindows::updateSelection(const void* sender) {
     if (layoutView_ && sender == static_cast<const void*>(layoutView_.data()))
         ZPCurrentDocument::shared().makeCurrent(&layer_);
+}
+
+void ZPDialogDocumentWindows::showCanvasContextMenu(ZPPoint location, QPoint screen) {
+    // A control not selected yet becomes the selection first, as a click would make it.
+    ZPZervControl* control = layer_.controlAtAddress(layoutView_->objectAtPoint(location));
+    if (control && !layer_.isSelected(control))
+        layer_.setSelection({control});
+    ZPContextMenuRequest request;
+    request.layer = &layer_;
+    request.onControls = control != nullptr;
+    request.location = location;
+    request.screen = screen;
+    request.widget = layoutView_;
+    ZPShowContextMenu(request);
 }
 
 void ZPDialogDocumentWindows::respondToObjectDeleted(const ZPNotification& notification) {

@@ -78,6 +78,8 @@ public:
     void updateSelection(const void* sender);
     void dialogChangedSize();
     void respondToObjectDeleted(const ZPNotification& notification);
+    // The canvas asked for a context menu at `location` (units).
+    void showCanvasContextMenu(ZPPoint location, QPoint screen);
     // Makes the contents window's content area `size` (as the canvas shows a dialog of
     // that size).
     void contentsWindowSetContentSize(ZPSize size);

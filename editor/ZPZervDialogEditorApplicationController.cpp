@@ -1,6 +1,7 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include "ZPContentsWindow.h"
+#include "ZPContextMenus.h"
 #include "ZPCurrentDocument.h"
 #include "ZPDocumentController.h"
 #include "ZPFocusReturn.h"
@@ -8,6 +9,7 @@
 #include "ZPInspectorWindow.h"
 #include "ZPKeyboardShortcuts.h"
 #include "ZPRecentMenuTitles.h"
+#include "ZPTagFile.h"
 #include "ZPWindowListMenu.h"
 #include "ZPWindowMenus.h"
 #include "ZPWorkspace.h"
@@ -51,11 +53,13 @@ ZPZervDialogEditorApplicationController::ZPZervDialogEditorApplicationController
     });
     ZPInspector::defaultInspector()->setPanelMenuBar(makeMenuBar(nullptr));
     makeWorkspace();
+    installContextMenus();
     updateActions();
 }
 
 ZPZervDialogEditorApplicationController::~ZPZervDialogEditorApplicationController() {
     ZPSetWindowMenuInstaller(nullptr);
+    ZPSetContextMenuProvider(nullptr);
 }
 
 void ZPZervDialogEditorApplicationController::applicationDidFinishLaunching() {
@@ -101,6 +105,7 @@ void ZPZervDialogEditorApplicationController::makeActions() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    new_ = make(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newDocument(); });
     open_ = make(tr("&Open…"), QKeySequence::Open, [&documents] { documents.openDocument(); });
     close_ = make(tr("&Close"), QKeySequence::Close,
                   [this, &documents] { documents.closeDocument(currentDocument()); });
@@ -139,6 +144,7 @@ void ZPZervDialogEditorApplicationController::updateActions() {
 QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) {
     auto* bar = new QMenuBar(parent);
     QMenu* file = bar->addMenu(tr("&File"));
+    file->addAction(new_);
     file->addAction(open_);
     QMenu* recent = file->addMenu(tr("Open &Recent"));
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
@@ -202,6 +208,17 @@ void ZPZervDialogEditorApplicationController::showAbout() {
            "<p>Opens the dialog tag files ('zerv' and 'zrv2') of the game, shows their "
            "controls on a canvas, and saves them back byte for byte where nothing changed.</p>")
             .arg(QApplication::applicationVersion()));
+}
+
+void ZPZervDialogEditorApplicationController::newDocument() {
+    // A 'zerv' dialog of a usual size, with nothing in it yet.
+    const std::vector<uint8_t> bytes = ZPNewDialogFile("Untitled", 400, 300);
+    QString error;
+    ZPDocumentController& documents = ZPDocumentController::sharedDocumentController();
+    if (!documents.openUntitledDocument(
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
+            &error))
+        documents.presentError(tr("No new dialog could be made."), error);
 }
 
 void ZPZervDialogEditorApplicationController::quit() {

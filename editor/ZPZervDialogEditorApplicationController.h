@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QMainWindow;
@@ -19,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class ZPDocument;
+struct ZPContextMenuRequest;
 class ZPWorkspace;
 class ZPZervDialogEditorDocument;
 
@@ -37,6 +39,7 @@ public:
     QMenuBar* makeMenuBar(QWidget* parent);
 
     // The menu's commands, for tests and for the windows' menus.
+    QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QAction* closeAction() const { return close_; }
     QAction* saveAction() const { return save_; }
@@ -74,6 +77,13 @@ public:
     // Where the documents' windows live.
     ZPWorkspace* workspace() const { return workspace_; }
 
+    // The context menu for `request` (what the canvas or the list asked for), acting on
+    // its document; null for a document that is not open.
+    std::unique_ptr<QMenu> contextMenu(const ZPContextMenuRequest& request);
+
+    // File ▸ New: an untitled 'zerv' dialog, 400 × 300, without controls, in a new document.
+    void newDocument();
+
     // Closes every document, asking about unsaved changes, then ends the application.
     void quit();
 
@@ -84,6 +94,8 @@ private:
     QAction* makeDocumentAction(const QString& text, const QList<QKeySequence>& shortcuts,
                                 void (ZPZervDialogEditorDocument::*command)());
     void makeViewActions();
+    // Makes the context menus of the canvas and the list from the commands here.
+    void installContextMenus();
     // The Window Layout actions, and the workspace they switch.
     void makeWindowLayoutActions();
     void makeWorkspace();
@@ -104,6 +116,7 @@ private:
     // Makes the active window's document the current one (ZPCurrentDocument).
     void followActiveDocument();
 
+    QAction* new_ = nullptr;
     QAction* open_ = nullptr;
     QAction* close_ = nullptr;
     QAction* save_ = nullptr;

@@ -60,11 +60,16 @@ public:
 
     // Interface actions, each one step of the history.
     void newControl();
+    // A new control whose top-left corner is `origin` (snapped to the grid when that is on).
+    void newControlAt(ZPPoint origin);
     // Deletes the canvas's selection, as the Delete key on the canvas does.
     void deleteSelection();
     void copy() const;
     void cut();
     void paste();
+    // Pastes with the group's top-left corner at `origin` (kept inside the dialog where
+    // it fits, snapped to the grid when that is on).
+    void pasteAt(ZPPoint origin);
     void duplicate();
     void selectAll();
     bool hasSelection() const;
@@ -99,8 +104,11 @@ protected:
     void markStepsSaved() override;
 
 private:
+    // Adds a 'newc' control at `origin`; says `tooFar` when its edges would leave the range.
+    void addNewControl(ZPPoint origin, const QString& tooFar);
     // Pastes controls read from the clipboard (or a copy), offset by `offset` units.
-    void pasteControls(const QMimeData* data, float offset, const QString& name);
+    void pasteControls(const QMimeData* data, float offset, const QString& name,
+                       std::optional<ZPPoint> at = std::nullopt);
 
     // Shared: the inspector and the canvas hold the model and its controls as objects.
     std::shared_ptr<ZPZervDialogDocument> model_;

@@ -89,17 +89,25 @@ bool ZPZervDialogEditorDocument::hasSelection() const {
 void ZPZervDialogEditorDocument::newControl() {
     const ZPRect dialogRect = model_->dialogFrame();
     const float w = dialogRect.width, h = dialogRect.height;
+    addNewControl(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f),
+                  tr("The middle of the dialog is so far out that a new control's edges would "
+                     "leave the range a dialog tag file can hold."));
+}
+
+void ZPZervDialogEditorDocument::newControlAt(ZPPoint origin) {
+    addNewControl(origin, tr("That place is so far out that a new control's edges would leave "
+                             "the range a dialog tag file can hold."));
+}
+
+void ZPZervDialogEditorDocument::addNewControl(ZPPoint origin, const QString& tooFar) {
     auto control = std::make_shared<ZPZervControl>(ZPControlRecord{}, "New Control");
     control->setTag(ZPControlTypeNew);
     control->setItemID(512);
-    const ZPPoint at =
-        ZPCanvasSettings::shared().snappedToGrid(ZPMakePoint(w * 0.5f - 20.0f, h * 0.5f - 15.0f));
+    const ZPPoint at = ZPCanvasSettings::shared().snappedToGrid(origin);
     const ZPRect frame = ZPMakeRect(at.x, at.y, 40.0f, 30.0f);
     if (!ZPRectFitsBounds(frame)) {
         ZPDocumentController::sharedDocumentController().presentError(
-            tr("No control can be added to “%1”.").arg(displayName()),
-            tr("The middle of the dialog is so far out that a new control's edges would "
-               "leave the range a dialog tag file can hold."));
+            tr("No control can be added to “%1”.").arg(displayName()), tooFar);
         return;
     }
     control->setFrame(frame);
@@ -139,6 +147,15 @@ void ZPZervDialogEditorDocument::cut() {
     editLayer_->removeControls(selected, tr("Cut"));
 }
 
+void ZPZervDialogEditorDocument::pasteAt(ZPPoint origin) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!ZPMimeDataMayHoldControls(data)) {
+        showRefusal(tr("The clipboard holds no controls."));
+        return;
+    }
+    pasteControls(data, 0.0f, tr("Paste"), origin);
+}
+
 void ZPZervDialogEditorDocument::paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!ZPMimeDataMayHoldControls(data)) {
@@ -169,7 +186,7 @@ void ZPZervDialogEditorDocument::duplicate() {
 }
 
 void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offset,
-                                               const QString& name) {
+                                               const QString& name, std::optional<ZPPoint> at) {
     ZPPastedControls read;
     QString why;
     if (!ZPControlsFromMimeData(data, read, why)) {
@@ -188,7 +205,9 @@ void ZPZervDialogEditorDocument::pasteControls(const QMimeData* data, float offs
     for (const ZPZervControlRef& control : pasted)
         box = ZPUnionRect(box, control->frame());
     const ZPRect dialogRect = model_->dialogFrame();
-    float dx = offset, dy = offset;
+    // At a point: the group's top-left corner there.
+    float dx = at ? at->x - box.x : offset;
+    float dy = at ? at->y - box.y : offset;
     const auto fitOffset = [](float start, float size, float extent, float wanted) {
         float end = start + wanted + size;
         if (end > extent)

@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(menuTitles(panelBar), expected);
 
         QMenu* file = contents->menuBar()->actions().first()->menu();
-        QCOMPARE(itemTitles(file), QStringList({"Open…", "Open Recent", "Close", "Save", "Save As…",
-                                                "Revert to Saved", "Quit"}));
+        QCOMPARE(itemTitles(file), QStringList({"New", "Open…", "Open Recent", "Close", "Save",
+                                                "Save As…", "Revert to Saved", "Quit"}));
         QCOMPARE(controller.openAction()->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(controller.saveAction()->shortcut(), QKeySequence(QKeySequence::Save));
         // Not the platform's Save As key, which may be none.
