@@ -222,8 +222,13 @@ private slots:
         QVERIFY2(errors.isEmpty(), errors.constData());
         QCOMPARE(man.exitCode(), 0);
         // groff without man-db overstrikes bold text: take that out.
-        QByteArray text = man.readAllStandardOutput();
-        text.replace(QRegularExpression(QStringLiteral(".\\x08")), QByteArray());
+        QByteArray text;
+        for (const char c : man.readAllStandardOutput()) {
+            if (c == '\b')
+                text.chop(1);
+            else
+                text += c;
+        }
         for (const QByteArray& line : lines)
             QVERIFY2(text.contains(line), line.constData());
     }
@@ -252,7 +257,7 @@ private slots:
         const Run r = run(QStringLiteral("bash"),
                           {QStringLiteral("-c"),
                            QStringLiteral("source \"$0\" && COMP_WORDS=($1) && "
-                                          "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && _zervtag && "
+                                          "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && _zervtag; "
                                           "echo \"${COMPREPLY[*]}\""),
                            script, line});
         QCOMPARE(r.exitCode, 0);
