@@ -78,8 +78,10 @@ ssize_t readSome(int fd, char* into, size_t size, QString* error) {
     }
 }
 
-// Reads to the end of the file, appending to `data`.
-bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* error) {
+// Reads to the end of the file, appending to `data`. A stream is not read further once
+// past the limit, so its whole length is never known.
+bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* error,
+              bool stream = false) {
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = readSome(fd, chunk, sizeof chunk, error);
@@ -88,12 +90,34 @@ bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* e
         if (n == 0)
             return true;
         if (data.size() + n > limit.bytes) {
-            if (error)
-                *error = limit.tooLong.arg(data.size() + n);
+            if (error) {
+                *error = stream ? limit.tooLong.arg(QStringLiteral("more than %1").arg(limit.bytes))
+                                : limit.tooLong.arg(data.size() + n);
+            }
             return false;
         }
         data.append(chunk, qsizetype(n));
     }
+}
+
+bool isStream(const struct stat& st) {
+    return S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode);
+}
+
+// Opened without O_NONBLOCK: a pipe's reader waits for its writer, as a user asked.
+bool readStreamAt(const QByteArray& name, QByteArray& out, QString* error,
+                  const ZPFileSizeLimit& limit) {
+    Descriptor stream(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat st;
+    if (!stream.isOpen() || ::fstat(stream.get(), &st) != 0) {
+        fail(error, QStringLiteral("cannot be read"), errno);
+        return false;
+    }
+    if (!isStream(st)) {
+        fail(error, QStringLiteral("is not a regular file"));
+        return false;
+    }
+    return ZPReadWholeStream(stream.get(), out, error, limit);
 }
 
 QByteArray folderOf(const QByteArray& path) {
@@ -263,8 +287,16 @@ ZPFileSizeLimit ZPTagFileSizeLimit() {
             QStringLiteral("The file is %1 bytes long, more than a dialog tag file can be.")};
 }
 
+bool ZPReadWholeStream(int fd, QByteArray& out, QString* error, const ZPFileSizeLimit& limit) {
+    QByteArray data;
+    if (!readRest(fd, data, limit, error, true))
+        return false;
+    out = std::move(data);
+    return true;
+}
+
 bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
-                     const ZPFileSizeLimit& limit) {
+                     const ZPFileSizeLimit& limit, ZPStreams streams) {
     const QByteArray name = ZPEncodeFileName(path);
     struct stat st;
     // Looked at before it is opened: opening a pipe or a device can block or act on it.
@@ -276,6 +308,8 @@ bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
         fail(error, QStringLiteral("is a folder, not a file"));
         return false;
     }
+    if (streams == ZPStreams::Read && isStream(st))
+        return readStreamAt(name, out, error, limit);
     if (!S_ISREG(st.st_mode)) {
         fail(error, QStringLiteral("is not a regular file"));
         return false;

@@ -17,11 +17,26 @@ struct ZPFileSizeLimit {
 // The limit of a dialog tag file.
 ZPFileSizeLimit ZPTagFileSizeLimit();
 
+// Whether a pipe or a character device may be read as well as a regular file.
+enum class ZPStreams {
+    // Refused: opening one can block, and reading it may never end (the editor's files).
+    Refused,
+    // Read to its end, waiting for it, as a shell tool reads /dev/stdin or <(...).
+    Read,
+};
+
 // Errors read as a continuation of the file's name: "path: cannot be read: ...".
-// Reads what the file holds, never more than the limit; only regular files are read
-// (a device or a pipe could block or never end).
+// Reads what the file holds, never more than the limit; only regular files are read,
+// unless `streams` says otherwise.
 bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
-                     const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
+                     const ZPFileSizeLimit& limit = ZPTagFileSizeLimit(),
+                     ZPStreams streams = ZPStreams::Refused);
+
+// Reads the open pipe, terminal or device `fd` to its end. Its length is known only at
+// the end, so one that goes on past the limit is refused once it has ("%1" of the
+// limit's message is then "more than" the limit).
+bool ZPReadWholeStream(int fd, QByteArray& out, QString* error,
+                       const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
 
 // Who may read the file that a write makes.
 enum class ZPFileAccess {

@@ -11,7 +11,7 @@ packages=(
     clang clang-format python3
     fonts-dejavu-core
     xvfb xauth
-    desktop-file-utils appstream shared-mime-info help2man
+    desktop-file-utils appstream shared-mime-info man-db
     dpkg-dev file
 )
 

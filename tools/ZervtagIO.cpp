@@ -4,11 +4,24 @@
 #include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+bool isStandardStream(const QString& path) {
+    return path == QLatin1String("-");
+}
+
+} // namespace
 
 bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error,
                      const ZPFileSizeLimit& limit) {
-    return ZPReadWholeFile(path, contents, &error, limit);
+    if (isStandardStream(path))
+        return ZPReadWholeStream(STDIN_FILENO, contents, &error, limit);
+    return ZPReadWholeFile(path, contents, &error, limit, ZPStreams::Read);
 }
 
 ZPFileSizeLimit zervtagJsonSizeLimit() {
@@ -35,11 +48,13 @@ bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QS
     return true;
 }
 
-bool zervtagWriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes,
-                                QString& error) {
-    return ZPWriteFileAtomically(
-        path, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
-        &error);
+bool zervtagWriteOutput(const QString& path, const QByteArray& bytes, QString& error) {
+    if (!isStandardStream(path))
+        return ZPWriteFileAtomically(path, bytes, &error);
+    if (zervtagPrint(bytes))
+        return true;
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 bool zervtagPrint(const QByteArray& text) {

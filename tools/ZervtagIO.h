@@ -11,7 +11,8 @@
 
 class ZPZervDialogDocument;
 
-// Reads a whole file. Answers false with the reason in `error`.
+// Reads a whole file: "-" is standard input, and a pipe or a device is read to its end,
+// under the same limit. Answers false with the reason in `error`.
 bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error,
                      const ZPFileSizeLimit& limit = ZPTagFileSizeLimit());
 // The limit of a JSON description, which follows from that of a dialog tag file.
@@ -24,9 +25,9 @@ bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QS
                          QByteArray* contents = nullptr);
 
 // Writes `bytes` to `path` as ZPWriteFileAtomically does: all or nothing, and on failure
-// the file at `path` is as it was. Answers false with the reason in `error`.
-bool zervtagWriteFileAtomically(const QString& path, const std::vector<uint8_t>& bytes,
-                                QString& error);
+// the file at `path` is as it was; "-" is standard output. Answers false with the reason
+// in `error`.
+bool zervtagWriteOutput(const QString& path, const QByteArray& bytes, QString& error);
 
 // Writes to standard output or standard error; answers false when the write failed.
 bool zervtagPrint(const QByteArray& text);

@@ -44,16 +44,10 @@ int lint(const QStringList& paths) {
 
 } // namespace
 
-int zervtagCheck(const QStringList& operands) {
-    if (operands.first() == QLatin1String("--lint")) {
-        if (operands.size() < 2) {
-            zervtagPrintError(QStringLiteral("no file to check"),
-                              "Usage: zervtag check [--lint] FILE...\n"
-                              "Try 'zervtag --help' for more information.\n");
-            return ZervtagUsage;
-        }
-        return lint(operands.mid(1));
-    }
+int zervtagCheck(const ZervtagArguments& arguments) {
+    const QStringList& operands = arguments.operands;
+    if (arguments.has("lint"))
+        return lint(operands);
     int status = ZervtagOk;
     for (const QString& path : operands) {
         ZPZervDialogDocument document;

@@ -1,5 +1,6 @@
 // zervtag diff A B: what changed between two dialog tag files. Exits as diff does:
-// 0 when they are the same, 1 when they differ, 2 when one cannot be read.
+// 0 when they are the same, 1 when they differ, 2 when one cannot be read. With -q
+// (--quiet) only the exit status tells.
 #include "ZPTagDiff.h"
 #include "ZPZervDialogDocument.h"
 #include "ZervtagCommand.h"
@@ -13,7 +14,8 @@ constexpr int kTrouble = 2;
 
 } // namespace
 
-int zervtagDiff(const QStringList& operands) {
+int zervtagDiff(const ZervtagArguments& arguments) {
+    const QStringList& operands = arguments.operands;
     ZPZervDialogDocument documents[2];
     QByteArray contents[2];
     for (int i = 0; i < 2; ++i) {
@@ -28,6 +30,8 @@ int zervtagDiff(const QStringList& operands) {
         lines.push_back("bytes that are not part of the dialog differ (between the header and "
                         "the dialog record, or after the last text)");
     }
+    if (arguments.has("quiet"))
+        return lines.empty() ? kSame : kDiffer;
     QByteArray text;
     for (const std::string& line : lines)
         text += QByteArray::fromStdString(line) + '\n';

@@ -1,11 +1,11 @@
-// zervtag export FILE: the file as JSON on standard output.
+// zervtag export FILE: the file as JSON on standard output ("-": standard input).
 #include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
-int zervtagExport(const QStringList& operands) {
-    const QString& path = operands.at(0);
+int zervtagExport(const ZervtagArguments& arguments) {
+    const QString& path = arguments.operands.at(0);
     ZPZervDialogDocument document;
     QString error;
     if (!zervtagLoadDocument(path, document, error)) {

@@ -1,12 +1,13 @@
 // zervtag import JSON OUT: writes the dialog tag file that JSON describes. Nothing is
-// written unless the whole description is valid, and then all at once.
+// written unless the whole description is valid, and then all at once. "-" is standard
+// input for JSON, standard output for OUT.
 #include "ZPTagJson.h"
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
-int zervtagImport(const QStringList& operands) {
-    const QString& jsonPath = operands.at(0);
-    const QString& outPath = operands.at(1);
+int zervtagImport(const ZervtagArguments& arguments) {
+    const QString& jsonPath = arguments.operands.at(0);
+    const QString& outPath = arguments.operands.at(1);
     QByteArray json;
     QString error;
     if (!zervtagReadFile(jsonPath, json, error, zervtagJsonSizeLimit())) {
@@ -18,7 +19,8 @@ int zervtagImport(const QStringList& operands) {
         zervtagPrintError(jsonPath + QStringLiteral(": ") + error);
         return ZervtagFailed;
     }
-    if (!zervtagWriteFileAtomically(outPath, bytes, error)) {
+    const QByteArray file(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    if (!zervtagWriteOutput(outPath, file, error)) {
         zervtagPrintError(outPath + QStringLiteral(": cannot be written: ") + error);
         return ZervtagFailed;
     }

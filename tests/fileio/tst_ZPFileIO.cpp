@@ -284,6 +284,53 @@ private slots:
         QCOMPARE(read, QByteArray("untouched"));
     }
 
+    // A shell tool reads a pipe or a device to its end, waiting for it, under the same cap.
+    void readsStreams_data() {
+        QTest::addColumn<QByteArray>("device"); // empty: a named pipe
+        QTest::addColumn<QByteArray>("sent");   // down the pipe
+        QTest::addColumn<QByteArray>("read");   // null: refused with `error`
+        QTest::addColumn<QString>("error");
+        const QString tooLong = QStringLiteral("The file is more than 10 bytes long, more than the "
+                                               "10 allowed.");
+        QTest::newRow("named pipe")
+            << QByteArray() << QByteArray("0123456789") << QByteArray("0123456789") << QString();
+        QTest::newRow("named pipe past the limit")
+            << QByteArray() << QByteArray("0123456789a") << QByteArray() << tooLong;
+        QTest::newRow("device at its end")
+            << QByteArray("/dev/null") << QByteArray() << QByteArray("") << QString();
+        QTest::newRow("device that never ends")
+            << QByteArray("/dev/zero") << QByteArray() << QByteArray() << tooLong;
+    }
+    void readsStreams() {
+        QFETCH(QByteArray, device);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, read);
+        QFETCH(QString, error);
+        QByteArray name = device;
+        pid_t writer = -1;
+        if (device.isEmpty()) {
+            name = folder() + "/pipe";
+            QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+            writer = ::fork();
+            QVERIFY(writer >= 0);
+            if (writer == 0) {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                ::_exit(fd >= 0 && ::write(fd, sent.constData(), size_t(sent.size())) ? 0 : 1);
+            }
+        }
+        const ZPFileSizeLimit limit{10, QStringLiteral("The file is %1 bytes long, more than the "
+                                                       "10 allowed.")};
+        QByteArray got = "untouched";
+        QString message;
+        const bool ok =
+            ZPReadWholeFile(QString::fromUtf8(name), got, &message, limit, ZPStreams::Read);
+        if (writer > 0)
+            ::waitpid(writer, nullptr, 0);
+        QCOMPARE(message, error);
+        QCOMPARE(ok, !read.isNull());
+        QCOMPARE(got, read.isNull() ? QByteArray("untouched") : read);
+    }
+
     // Each target is made in a fresh folder as `target`; a link's destination is `dest`.
     void writeTargets_data() {
         QTest::addColumn<QByteArray>("kind");

@@ -1,7 +1,7 @@
 // What cmake --install lays out: both programs, the menu entry, the file type, the
-// icon, the AppStream metainfo and the manual pages, each valid for the tool a desktop
-// reads it with. The validators come from Debian's desktop-file-utils, appstream and
-// shared-mime-info (scripts/install-deps.sh installs them).
+// icon, the AppStream metainfo, the manual pages and zervtag's shell completion, each
+// valid for the tool a desktop reads it with. The validators come from Debian's desktop-file-utils,
+// appstream and shared-mime-info (scripts/install-deps.sh installs them).
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -172,20 +172,105 @@ private slots:
             QCOMPARE(type.comment(), QStringLiteral("Zerv dialog tag file"));
     }
 
+    // The pages are read as man reads them: no warning from groff, and the examples as
+    // they were written, neither reflowed nor hyphenated, so that they work when pasted.
     void manualPages_data() {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QByteArray>("mentions");
-        QTest::newRow("editor") << QStringLiteral("zerv-dialog-editor") << QByteArray("recovery");
-        QTest::newRow("zervtag") << QStringLiteral("zervtag") << QByteArray("diff");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::newRow("editor") << QStringLiteral("zerv-dialog-editor")
+                                << QByteArrayList{
+                                       "zerv-dialog-editor - edit the dialog tag files of the game",
+                                       "~/.local/share/zerv-dialog-editor/zerv-dialog-editor/"
+                                       "recovery/",
+                                       "~/.config/zerv-dialog-editor/zerv-dialog-editor.conf",
+                                       "zerv-dialog-editor login.zerv options.zrv2"};
+        QTest::newRow("zervtag")
+            << QStringLiteral("zervtag")
+            << QByteArrayList{
+                   "zervtag - convert, check, draw and compare the game's dialog tag files",
+                   "zervtag render [--format FMT] FILE OUT",
+                   "zervtag export login.zerv | sed 's/\"Log In\"/\"Sign In\"/' | zervtag "
+                   "import - new.zerv",
+                   " \"controls\": [{\"tag\": \"butt\", \"padding\": 0, \"item_id\": 1, "
+                   "\"bitmap_ids\": [-1, 5],",
+                   "git config diff.zerv.textconv \"zervtag export\"",
+                   "echo '*.zerv diff=zerv' >> .gitattributes"};
     }
     void manualPages() {
         QFETCH(QString, program);
-        QFETCH(QByteArray, mentions);
-        const QByteArray page =
-            readAll(installed(QStringLiteral(ZP_MANDIR "/man1/") + program + QStringLiteral(".1")));
-        QVERIFY2(!page.isEmpty(), "no manual page: install Debian's help2man and configure again");
-        QVERIFY(page.contains(".SH NAME\n" + program.toUtf8() + " \\- "));
-        QVERIFY(page.contains(mentions));
+        QFETCH(QByteArrayList, lines);
+        const QString page =
+            installed(QStringLiteral(ZP_MANDIR "/man1/") + program + QStringLiteral(".1.gz"));
+        QVERIFY2(QFile::exists(page), qPrintable(page));
+        QProcess man;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("120"));
+        man.setProcessEnvironment(environment);
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-l"), page});
+        if (!man.waitForStarted(30000)) {
+            // Without man-db, groff itself checks the page.
+            man.setStandardInputFile(page);
+            man.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("gzip -dc | groff -man -ww -Tascii")});
+            QVERIFY2(man.waitForStarted(30000), "neither man nor sh could be started");
+        }
+        QVERIFY(man.waitForFinished(60000));
+        const QByteArray errors = man.readAllStandardError();
+        QVERIFY2(errors.isEmpty(), errors.constData());
+        QCOMPARE(man.exitCode(), 0);
+        // groff without man-db overstrikes bold text: take that out.
+        QByteArray text;
+        for (const char c : man.readAllStandardOutput()) {
+            if (c == '\b')
+                text.chop(1);
+            else
+                text += c;
+        }
+        for (const QByteArray& line : lines)
+            QVERIFY2(text.contains(line), line.constData());
+    }
+
+    // Completion is found where the shells look for it; bash's completes the commands,
+    // each command's options and render's formats.
+    void bashCompletion_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("a command") << "zervtag ex"
+                                   << "export";
+        QTest::newRow("options of the program") << "zervtag --"
+                                                << "--help --version";
+        QTest::newRow("options of diff") << "zervtag diff a -"
+                                         << "--help --quiet";
+        QTest::newRow("formats") << "zervtag render --format j"
+                                 << "jpg jpeg";
+        QTest::newRow("a file after --") << "zervtag export -- --no-such"
+                                         << "";
+    }
+    void bashCompletion() {
+        QFETCH(QString, line);
+        QFETCH(QString, offered);
+        const QString script = data(QStringLiteral("bash-completion/completions/zervtag"));
+        QVERIFY(QFile::exists(script));
+        const Run r = run(QStringLiteral("bash"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("source \"$0\" && COMP_WORDS=($1) && "
+                                          "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && _zervtag; "
+                                          "echo \"${COMPREPLY[*]}\""),
+                           script, line});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.output, (offered + QLatin1Char('\n')).toUtf8());
+    }
+    void zshCompletion() {
+        const QString script = data(QStringLiteral("zsh/vendor-completions/_zervtag"));
+        QVERIFY(readAll(script).startsWith("#compdef zervtag\n"));
+        const Run r = run(QStringLiteral("zsh"), {QStringLiteral("-n"), script});
+        if (!r.started)
+            QSKIP("zsh is not installed: its completion is only looked at");
+        QCOMPARE(r.output, QByteArray());
+        QCOMPARE(r.exitCode, 0);
     }
 };
 

@@ -1,5 +1,6 @@
 // The zervtag executable as a user runs it: usage errors and exit codes, check's lines,
-// and export then import giving back the example files byte for byte.
+// export then import giving back the example files byte for byte, and the forms of a
+// shell tool (standard input and output, pipes, options anywhere).
 #include "ZPTagJson.h"
 #include "ZPTestDialogFile.h"
 #include "ZPZervControl.h"
@@ -46,14 +47,17 @@ Run zervtag(const QStringList& arguments, const std::function<void()>& childSetu
     return finish(p, QStringLiteral(ZP_ZERVTAG), arguments);
 }
 
-// Runs a shell script with ZERVTAG set, for arguments that are bytes, not text.
-Run zervtagInShell(const QString& folder, const QByteArray& script) {
+// Runs a shell script with ZERVTAG and EXAMPLES set, for arguments that are bytes, not
+// text, and for pipes.
+Run zervtagInShell(const QString& folder, const QByteArray& script,
+                   const QString& shell = QStringLiteral("/bin/sh")) {
     QProcess p;
     p.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ZERVTAG"), QStringLiteral(ZP_ZERVTAG));
+    environment.insert(QStringLiteral("EXAMPLES"), QStringLiteral(ZP_EXAMPLES_DIR));
     p.setProcessEnvironment(environment);
-    return finish(p, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    return finish(p, shell, {QStringLiteral("-c"), QString::fromUtf8(script)});
 }
 
 QString example(const char* name) {
@@ -94,6 +98,8 @@ private slots:
     void controlCharactersInMessagesAreEscaped();
     void diffExitsAsDiffDoes_data();
     void diffExitsAsDiffDoes();
+    void shellForms_data();
+    void shellForms();
     void namesThatAreNotUtf8();
     void outputTargetsThatAreNotFiles();
     void aFileSizeLimitFailsTheImport();
@@ -129,13 +135,36 @@ void tst_zervtag::usage_data() {
                                          << QByteArray("wrong number of arguments for 'export'");
     QTest::newRow("import without OUT") << QStringList{"import", "a.json"} << 2 << QByteArray()
                                         << QByteArray("Usage: zervtag import JSON OUT");
-    QTest::newRow("diff of one file")
-        << QStringList{"diff", "a"} << 2 << QByteArray() << QByteArray("Usage: zervtag diff A B");
+    QTest::newRow("diff of one file") << QStringList{"diff", "a"} << 2 << QByteArray()
+                                      << QByteArray("Usage: zervtag diff [-q] A B");
     QTest::newRow("check without files") << QStringList{"check"} << 2 << QByteArray()
                                          << QByteArray("Usage: zervtag check [--lint] FILE...");
     QTest::newRow("check --lint without files")
         << QStringList{"check", "--lint"} << 2 << QByteArray()
         << QByteArray("zervtag: no file to check\nUsage: zervtag check [--lint] FILE...");
+    // Every command has its own help, wherever --help stands.
+    QTest::newRow("export --help") << QStringList{"export", "--help"} << 0
+                                   << QByteArray("Usage: zervtag export FILE\n") << QByteArray();
+    QTest::newRow("import -h") << QStringList{"import", "-h"} << 0
+                               << QByteArray("Usage: zervtag import JSON OUT\n") << QByteArray();
+    QTest::newRow("--help before the command")
+        << QStringList{"--help", "check"} << 0
+        << QByteArray("Usage: zervtag check [--lint] FILE...\n") << QByteArray();
+    QTest::newRow("--help after the operands")
+        << QStringList{"render", "a.zerv", "b.png", "--help"} << 0
+        << QByteArray("Usage: zervtag render [--format FMT] FILE OUT\n") << QByteArray();
+    QTest::newRow("diff --help") << QStringList{"diff", "--help"} << 0
+                                 << QByteArray("Usage: zervtag diff [-q] A B\n") << QByteArray();
+    QTest::newRow("another command's option")
+        << QStringList{"export", "a.zerv", "--lint"} << 2 << QByteArray()
+        << QByteArray("zervtag: 'export' has no option '--lint'\nUsage: zervtag export FILE\n"
+                      "Try 'zervtag export --help' for more information.\n");
+    QTest::newRow("a flag given a value")
+        << QStringList{"diff", "--quiet=yes", "a", "b"} << 2 << QByteArray()
+        << QByteArray("option '--quiet' takes no value");
+    QTest::newRow("--format without its value")
+        << QStringList{"render", "a.zerv", "b.png", "--format"} << 2 << QByteArray()
+        << QByteArray("option '--format' needs a value (FMT)");
 }
 
 void tst_zervtag::usage() {
@@ -338,11 +367,13 @@ void tst_zervtag::renderRefusals() {
     QByteArray flat = readAll(example("login.zerv"));
     flat[64 + 8] = 0; // bottom = top: height 0
     flat[64 + 9] = 0;
-    const QString flatFile = tmp_.filePath("flat.zerv");
+    // "%2" in its name is the name, not a place for the message's numbers.
+    const QString flatFile = tmp_.filePath("flat-%2.zerv");
     QVERIFY(writeAll(flatFile, flat));
     r = zervtag({"render", flatFile, out});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("no picture"), r.err.constData());
+    QCOMPARE(r.err, "zervtag: " + flatFile.toUtf8() +
+                        ": the dialog is 320 x 0, which has no picture to draw\n");
     QVERIFY(!QFile::exists(out));
     QCOMPARE(zervtag({"render", example("login.zerv")}).exitCode, 2);
 }
@@ -452,6 +483,85 @@ void tst_zervtag::diffExitsAsDiffDoes() {
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.startsWith(out), r.out.constData());
     QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
+}
+
+void tst_zervtag::shellForms_data() {
+    // Each row is a bash line run in a fresh folder; `out` is its whole standard output,
+    // `err` a part of its standard error (empty: none at all).
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("'-' reads standard input")
+        << QByteArray("\"$ZERVTAG\" export - < \"$EXAMPLES/login.zerv\" | "
+                      "cmp - \"$EXAMPLES/login.zerv.json\" && echo same")
+        << 0 << QByteArray("same\n") << QByteArray();
+    QTest::newRow("'-' writes standard output, not a file named '-'")
+        << QByteArray("\"$ZERVTAG\" import - - < \"$EXAMPLES/login.zerv.json\" | "
+                      "cmp - \"$EXAMPLES/login.zerv\" && ls")
+        << 0 << QByteArray() << QByteArray();
+    QTest::newRow("/dev/stdin as a pipe")
+        << QByteArray("cat \"$EXAMPLES/options.zrv2\" | \"$ZERVTAG\" check /dev/stdin") << 0
+        << QByteArray("/dev/stdin: ok\n") << QByteArray();
+    QTest::newRow("process substitution")
+        << QByteArray("\"$ZERVTAG\" diff <(cat \"$EXAMPLES/login.zerv\") "
+                      "\"$EXAMPLES/login.zerv\" && echo same")
+        << 0 << QByteArray("same\n") << QByteArray();
+    QTest::newRow("a device that never ends is cut at the cap")
+        << QByteArray("\"$ZERVTAG\" export /dev/zero") << 1 << QByteArray()
+        << QByteArray("zervtag: /dev/zero: The file is more than 268435456 bytes long, more than "
+                      "a dialog tag file can be.\n");
+    QTest::newRow("options after the operands")
+        << QByteArray("\"$ZERVTAG\" diff \"$EXAMPLES/login.zerv\" \"$EXAMPLES/options.zrv2\" "
+                      "--quiet; echo $?")
+        << 0 << QByteArray("1\n") << QByteArray();
+    QTest::newRow("'--' ends the options")
+        << QByteArray("cp \"$EXAMPLES/login.zerv\" ./-q && \"$ZERVTAG\" check -- -q") << 0
+        << QByteArray("-q: ok\n") << QByteArray();
+    QTest::newRow("diff -q of the same files")
+        << QByteArray("\"$ZERVTAG\" diff -q \"$EXAMPLES/login.zerv\" \"$EXAMPLES/login.zerv\"") << 0
+        << QByteArray() << QByteArray();
+    QTest::newRow("diff -q still says why a file cannot be loaded")
+        << QByteArray("\"$ZERVTAG\" diff -q \"$EXAMPLES/login.zerv\" missing.zerv") << 2
+        << QByteArray() << QByteArray("zervtag: missing.zerv: cannot be read: ");
+    QTest::newRow("render takes the extension's format")
+        << QByteArray("\"$ZERVTAG\" render \"$EXAMPLES/login.zerv\" out.JPG && "
+                      "head -c 3 out.JPG | od -An -tx1")
+        << 0 << QByteArray(" ff d8 ff\n") << QByteArray();
+    QTest::newRow("render --format to standard output")
+        << QByteArray("\"$ZERVTAG\" render --format bmp \"$EXAMPLES/login.zerv\" - | head -c 2")
+        << 0 << QByteArray("BM") << QByteArray();
+    QTest::newRow("--format over the extension")
+        << QByteArray("\"$ZERVTAG\" render --format=jpg \"$EXAMPLES/login.zerv\" out.png && "
+                      "head -c 3 out.png | od -An -tx1")
+        << 0 << QByteArray(" ff d8 ff\n") << QByteArray();
+    QTest::newRow("an extension Qt cannot write")
+        << QByteArray("\"$ZERVTAG\" render \"$EXAMPLES/login.zerv\" out.gif; ls") << 0
+        << QByteArray()
+        << QByteArray("zervtag: out.gif: the extension 'gif' is no picture format that can be "
+                      "written; name one with --format (");
+    QTest::newRow("a format Qt cannot write")
+        << QByteArray("\"$ZERVTAG\" render --format tiff \"$EXAMPLES/login.zerv\" -") << 2
+        << QByteArray()
+        << QByteArray("zervtag: -: 'tiff' is no picture format that can be written");
+    // Qt's warning about a missing runtime folder, and no folder left behind.
+    QTest::newRow("render without XDG_RUNTIME_DIR")
+        << QByteArray("mkdir t && unset XDG_RUNTIME_DIR && TMPDIR=$PWD/t \"$ZERVTAG\" render "
+                      "\"$EXAMPLES/login.zerv\" out.png && ls t")
+        << 0 << QByteArray() << QByteArray();
+}
+
+void tst_zervtag::shellForms() {
+    QFETCH(QByteArray, script);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run r = zervtagInShell(folder.path(), script, QStringLiteral("/bin/bash"));
+    QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
+    QCOMPARE(r.out, out);
+    QCOMPARE(r.exitCode, exitCode);
 }
 
 void tst_zervtag::namesThatAreNotUtf8() {
