@@ -12,8 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 QPoint placeBesideDocuments(const QWidget& panel) {
@@ -62,15 +60,8 @@ public:
     void restore(const QByteArray& geometry) {
         panel_.restoreGeometry(geometry);
         const QRect area = ZPAvailableArea(panel_);
-        if (!area.isEmpty()) {
-            const QSize size = ZPWindowFrame(panel_).size();
-            QPoint at = panel_.pos();
-            at.setX(std::clamp(at.x(), area.left(),
-                               std::max(area.left(), area.right() - size.width())));
-            at.setY(std::clamp(at.y(), area.top(),
-                               std::max(area.top(), area.bottom() - size.height())));
-            panel_.move(at);
-        }
+        if (!area.isEmpty())
+            ZPSetWindowFrame(panel_, ZPFitIntoArea(ZPWindowFrame(panel_), area));
         userPlaced_ = true;
     }
 

@@ -6,18 +6,15 @@
 #include "ZPDocumentController.h"
 #include "ZPInspector.h"
 #include "ZPProblemsList.h"
+#include "ZPWindowPlacement.h"
 #include "ZPWorkspaceWindow.h"
 #include "ZPZervDialogEditorDocument.h"
 
 #include <QDockWidget>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
-
-#include <algorithm>
 
 namespace {
 
@@ -38,19 +35,9 @@ std::vector<ZPZervDialogEditorDocument*> openDocuments() {
 // Sizes and moves `window` into the free area of its screen: a size remembered at another
 // scale factor or on a larger screen would leave part of it out of reach.
 void keepOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The frame is not known before the window is shown: room for a title bar and borders.
-    const QSize frame(16, 48);
-    const QRect area = screen->availableGeometry();
-    window->resize(window->size().boundedTo(area.size() - frame));
-    QPoint at = window->pos();
-    at.setX(std::clamp(at.x(), area.left(),
-                       std::max(area.left(), area.right() - window->width() - frame.width())));
-    at.setY(std::clamp(at.y(), area.top(),
-                       std::max(area.top(), area.bottom() - window->height() - frame.height())));
-    window->move(at);
+    const QRect area = ZPAvailableArea(*window);
+    if (!area.isEmpty())
+        ZPSetWindowFrame(*window, ZPFitIntoArea(ZPWindowFrame(*window), area));
 }
 
 } // namespace
