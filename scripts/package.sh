@@ -34,7 +34,7 @@ mkdir -p "$out"
 for f in "${results[@]}"; do
     [ ! -e "$f" ] || mv "$f" "$out/"
 done
-dh_clean
+debian/rules clean >/dev/null
 
 deb=$out/$name.deb
 lintian --fail-on error,warning "$out/$name.changes"
