@@ -1,5 +1,6 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
+#include "ZPAboutText.h"
 #include "ZPContentsWindow.h"
 #include "ZPContextMenus.h"
 #include "ZPCurrentDocument.h"
@@ -130,6 +131,8 @@ void ZPZervDialogEditorApplicationController::makeActions() {
             &ZPFocusCanvasOfCurrentDocument);
     about_ = make(tr("&About Zerv Dialog Editor"), QKeySequence(), [this] { showAbout(); });
     about_->setMenuRole(QAction::AboutRole);
+    aboutQt_ = make(tr("About &Qt"), QKeySequence(), [] { QApplication::aboutQt(); });
+    aboutQt_->setMenuRole(QAction::AboutQtRole);
 }
 
 void ZPZervDialogEditorApplicationController::updateActions() {
@@ -178,6 +181,7 @@ QMenuBar* ZPZervDialogEditorApplicationController::makeMenuBar(QWidget* parent) 
     QMenu* help = bar->addMenu(tr("&Help"));
     ZPAddKeyboardShortcutsItem(help, bar);
     help->addAction(about_);
+    help->addAction(aboutQt_);
     return bar;
 }
 
@@ -202,12 +206,7 @@ void ZPZervDialogEditorApplicationController::fillRecentMenu(QMenu* menu) {
 
 void ZPZervDialogEditorApplicationController::showAbout() {
     const ZPFocusReturn focusBack;
-    QMessageBox::about(
-        focusBack.window(), tr("About Zerv Dialog Editor"),
-        tr("<h3>Zerv Dialog Editor %1</h3>"
-           "<p>Opens the dialog tag files ('zerv' and 'zrv2') of the game, shows their "
-           "controls on a canvas, and saves them back byte for byte where nothing changed.</p>")
-            .arg(QApplication::applicationVersion()));
+    QMessageBox::about(focusBack.window(), tr("About Zerv Dialog Editor"), ZPAboutText());
 }
 
 void ZPZervDialogEditorApplicationController::newDocument() {

@@ -57,6 +57,7 @@ public:
     QAction* selectAllAction() const { return selectAll_; }
     QAction* showInspectorAction() const { return showInspector_; }
     QAction* aboutAction() const { return about_; }
+    QAction* aboutQtAction() const { return aboutQt_; }
     QAction* arrangeAction(ZPArrangement arrangement) const;
     // Arrange ▸ Bring to Front, Send to Back, Bring Forward, Send Backward.
     QAction* orderAction(ZPOrderCommand command) const;
@@ -134,6 +135,7 @@ private:
     QAction* selectAll_ = nullptr;
     QAction* showInspector_ = nullptr;
     QAction* about_ = nullptr;
+    QAction* aboutQt_ = nullptr;
     QAction* showGrid_ = nullptr;
     QAction* gridStep_ = nullptr;
     QAction* snapToGrid_ = nullptr;

@@ -1,17 +1,21 @@
 // zerv-dialog-editor [FILE...]: offers to recover unsaved work of a session that ended
 // without saving it, opens the named dialog tag files, or none, and shows the inspector.
+// When an editor runs already in the session, hands the files to it and ends.
 #include "ZPAutosave.h"
 #include "ZPDocumentController.h"
 #include "ZPFileDropOpener.h"
 #include "ZPFileIO.h"
 #include "ZPFileName.h"
+#include "ZPInstanceHandover.h"
 #include "ZPStripedTableView.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLockFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstring>
 
@@ -31,6 +35,39 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("Dialog tag files to open."),
                                  QStringLiteral("[FILE...]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("new-instance"),
+        QStringLiteral(
+            "Start a separate editor instead of handing the files to the running one.")));
+}
+
+// Hands `files` to the editor running in this session, if any; otherwise makes this one
+// the editor later launches hand theirs to.
+bool handedToRunningEditor(const QStringList& files, ZPInstanceServer& server) {
+    const QString name = ZPDefaultHandoverName();
+    // Of two launches at once, one becomes the editor and the other hands over to it.
+    QLockFile lock(name + QStringLiteral(".lock"));
+    lock.tryLock(10000);
+    if (ZPHandFilesToRunningEditor(name, files))
+        return true;
+    if (!server.listen(name))
+        qWarning("Later launches cannot hand their files to this editor: no socket at %s",
+                 qPrintable(name));
+    return false;
+}
+
+// A later launch named no file: shows this editor's windows.
+void raiseWindows() {
+    QWidget* last = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isWindow() &&
+            !window->windowFlags().testFlag(Qt::Popup)) {
+            window->raise();
+            last = window;
+        }
+    }
+    if (QWidget* active = QApplication::activeWindow() ? QApplication::activeWindow() : last)
+        active->activateWindow();
 }
 
 // --help and --version only print, so they need no display.
@@ -77,6 +114,9 @@ int main(int argc, char* argv[]) {
 
     // The names as their bytes (QApplication has taken its own options out of argv).
     const QStringList files = ZPFileNamesOfOperands(argc, argv, parser.positionalArguments());
+    ZPInstanceServer instances;
+    if (!parser.isSet(QStringLiteral("new-instance")) && handedToRunningEditor(files, instances))
+        return 0;
     ZPZervDialogEditorApplicationController controller;
     ZPAutosave autosave;
     ZPFileDropOpener dropOpener;
@@ -87,5 +127,12 @@ int main(int argc, char* argv[]) {
         ZPDocumentController::sharedDocumentController().openFiles(files);
         controller.applicationDidFinishLaunching();
     });
+    QObject::connect(&instances, &ZPInstanceServer::filesReceived, &controller,
+                     [](const QStringList& received) {
+                         if (received.isEmpty())
+                             raiseWindows();
+                         else
+                             ZPDocumentController::sharedDocumentController().openFiles(received);
+                     });
     return application.exec();
 }

@@ -44,7 +44,7 @@ def sources(root):
     found = []
     for folder in sorted(os.listdir(root)):
         path = os.path.join(root, folder)
-        if folder.startswith(".") or folder.startswith("build") or not os.path.isdir(path):
+        if folder.startswith((".", "build", "obj-")) or not os.path.isdir(path):
             continue
         for directory, _, names in os.walk(path):
             for name in sorted(names):

@@ -14,6 +14,7 @@ case "$seconds" in
         ;;
 esac
 
+bash scripts/install-deps.sh fuzz
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DZP_BUILD_FUZZ=ON -DZP_BUILD_BENCH=OFF >/dev/null

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 build=${ZP_BUILD_DIR:-build/debug}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${ZP_CMAKE_ARGS:-}
 cmake --build "$build" -j2

@@ -1,6 +1,8 @@
 // The Window menu lists the open documents with the current one checked and brings one
 // forward; Help ▸ Keyboard Shortcuts lists every shortcut the menus have, and the
-// canvas's own keys.
+// canvas's own keys; Help ▸ About names the version, the licence and the Qt in use, and
+// About Qt follows it.
+#include "ZPAboutText.h"
 #include "ZPKeyboardShortcuts.h"
 #include "ZPScriptedDocumentController.h"
 #include "ZPTestDialogFile.h"
@@ -104,6 +106,29 @@ private slots:
             QVERIFY(w->isVisible());
             QVERIFY(!w->isMinimized());
         }
+    }
+
+    void helpMenuHasAboutAndAboutQt() {
+        ZPZervDialogEditorApplicationController controller;
+        std::unique_ptr<QMenuBar> bar(controller.makeMenuBar(nullptr));
+        QMenu* help = menuNamed(bar.get(), QStringLiteral("Help"));
+        QVERIFY(help);
+        QStringList items;
+        for (QAction* a : help->actions())
+            items << a->text().remove('&');
+        QCOMPARE(items, QStringList({QStringLiteral("Keyboard Shortcuts"),
+                                     QStringLiteral("About Zerv Dialog Editor"),
+                                     QStringLiteral("About Qt")}));
+        QCOMPARE(help->actions().last()->menuRole(), QAction::AboutQtRole);
+
+        const QString version = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+        const QString text = ZPAboutText();
+        QCoreApplication::setApplicationVersion(version);
+        QVERIFY2(text.contains(QStringLiteral("Zerv Dialog Editor 9.8.7")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("MIT License")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())),
+                 qPrintable(text));
     }
 
     void keyboardShortcutsListEveryShortcut() {

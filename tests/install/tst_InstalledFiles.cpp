@@ -1,7 +1,8 @@
 // What cmake --install lays out: both programs, the menu entry, the file type, the
 // icon, the AppStream metainfo, the manual pages and zervtag's shell completion, each
-// valid for the tool a desktop reads it with. The validators come from Debian's desktop-file-utils,
-// appstream and shared-mime-info (scripts/install-deps.sh installs them).
+// valid for the tool a desktop reads it with. The validators come from Debian's
+// desktop-file-utils, appstream and shared-mime-info (scripts/install-deps.sh installs them).
+// The Debian package that scripts/package.sh built, when there is one, passes lintian.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,6 +89,9 @@ private slots:
         QVERIFY(entry.contains("\nExec=zerv-dialog-editor %F\n"));
         QVERIFY(entry.contains("\nMimeType=" + kMimeType.toUtf8() + ";\n"));
         QVERIFY(entry.contains("\nIcon=" ZP_APP_ID "\n"));
+        // Qt's X11 windows are of the class the application's name gives: a dock groups
+        // them under the entry only when the entry names the same.
+        QVERIFY(entry.contains("\nStartupWMClass=zerv-dialog-editor\n"));
     }
 
     void metainfo() {
@@ -104,23 +108,35 @@ private slots:
         QVERIFY(xml.contains("<launchable type=\"desktop-id\">" ZP_APP_ID ".desktop<"));
     }
 
+    // The application's icon and the file type's, which the type's definition names.
     void icons_data() {
+        QTest::addColumn<QString>("icon"); // context/name
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            QTest::addRow("%d", size) << size;
+        const QString icons[] = {QStringLiteral("apps/" ZP_APP_ID),
+                                 QStringLiteral("mimetypes/application-x-zerv-dialog")};
+        for (const QString& icon : icons) {
+            for (int size : {16, 24, 32, 48, 64, 128, 256})
+                QTest::addRow("%s %d", qPrintable(icon), size) << icon << size;
+        }
     }
     void icons() {
+        QFETCH(QString, icon);
         QFETCH(int, size);
-        const QImage icon(
-            data(QStringLiteral("icons/hicolor/%1x%1/apps/" ZP_APP_ID ".png").arg(size)));
-        QCOMPARE(icon.size(), QSize(size, size));
-        QVERIFY(icon.hasAlphaChannel());
-    }
-    void scalableIcon() {
+        const QString context = icon.section(QLatin1Char('/'), 0, 0);
+        const QString name = icon.section(QLatin1Char('/'), 1);
+        const QImage png(
+            data(QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name)));
+        QCOMPARE(png.size(), QSize(size, size));
+        QVERIFY(png.hasAlphaChannel());
         QXmlStreamReader svg(
-            readAll(data(QStringLiteral("icons/hicolor/scalable/apps/" ZP_APP_ID ".svg"))));
+            readAll(data(QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(context, name))));
         QVERIFY(svg.readNextStartElement());
         QCOMPARE(svg.name(), QStringLiteral("svg"));
+        if (context == QLatin1String("mimetypes")) {
+            const QByteArray type =
+                readAll(data(QStringLiteral("mime/packages/" ZP_APP_ID ".xml")));
+            QVERIFY(type.contains("<icon name=\"" + name.toUtf8() + "\"/>"));
+        }
     }
 
     // The package goes through the desktop's own compiler of the database, then Qt's
@@ -139,6 +155,9 @@ private slots:
         QTest::newRow("zrv2 by content, no extension") << "dialog" << zrv2 << true;
         QTest::newRow("by name") << "new.zerv" << QByteArray("x") << true;
         QTest::newRow("reversed code") << "other.bin" << reversed << false;
+        // A name that another type claims wins over the content.
+        QTest::newRow("zerv content named .txt") << "notes.txt" << zerv << false;
+        QTest::newRow("zerv content named .png") << "picture.png" << zerv << false;
     }
     void fileType() {
         QFETCH(QString, name);
@@ -271,6 +290,24 @@ private slots:
             QSKIP("zsh is not installed: its completion is only looked at");
         QCOMPARE(r.output, QByteArray());
         QCOMPARE(r.exitCode, 0);
+    }
+
+    void debianPackagePassesLintian() {
+        const QFileInfoList built =
+            QDir(QStringLiteral(ZP_PACKAGE_DIR))
+                .entryInfoList({QStringLiteral("zerv-dialog-editor_" ZP_VERSION "_*.changes")},
+                               QDir::Files);
+        if (built.isEmpty())
+            QSKIP("no package of this version in " ZP_PACKAGE_DIR ": bash scripts/package.sh");
+        const Run r = run(QStringLiteral("lintian"),
+                          {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                           built.first().filePath()});
+        if (!r.started)
+            QSKIP("lintian is missing: install Debian's lintian (bash scripts/package.sh does)");
+        QVERIFY2(r.exitCode == 0, r.output.constData());
+        QVERIFY2(!r.output.contains("\nE: ") && !r.output.startsWith("E: ") &&
+                     !r.output.contains("\nW: ") && !r.output.startsWith("W: "),
+                 r.output.constData());
     }
 };
 
