@@ -341,8 +341,8 @@ void ZPDocumentController::clearRecentDocuments() {
     emit recentDocumentsChanged();
 }
 
-std::shared_ptr<ZPDocument> ZPDocumentController::openUntitledDocument(const QByteArray& data,
-                                                                       QString* error) {
+std::shared_ptr<ZPDocument> ZPDocumentController::documentFromData(const QByteArray& data,
+                                                                   QString* error) {
     if (!factory_) {
         if (error)
             *error = tr("The application cannot make documents.");
@@ -351,11 +351,25 @@ std::shared_ptr<ZPDocument> ZPDocumentController::openUntitledDocument(const QBy
     std::shared_ptr<ZPDocument> document = factory_();
     if (!document->readFromData(data, error))
         return nullptr;
+    return document;
+}
+
+void ZPDocumentController::showNewDocument(const std::shared_ptr<ZPDocument>& document,
+                                           bool edited) {
     adopt(document);
     makeWindows(*document);
+    if (edited)
+        document->setDocumentEdited(true);
     document->showWindows();
     lastCurrent_ = document.get();
     emit documentsChanged();
+}
+
+std::shared_ptr<ZPDocument> ZPDocumentController::openUntitledDocument(const QByteArray& data,
+                                                                       QString* error) {
+    std::shared_ptr<ZPDocument> document = documentFromData(data, error);
+    if (document)
+        showNewDocument(document, false);
     return document;
 }
 
@@ -367,22 +381,12 @@ std::shared_ptr<ZPDocument> ZPDocumentController::openDocumentWithData(const QSt
             *error = tr("The file is open already.");
         return nullptr;
     }
-    if (!factory_) {
-        if (error)
-            *error = tr("The application cannot make documents.");
-        return nullptr;
-    }
-    std::shared_ptr<ZPDocument> document = factory_();
-    if (!document->readFromData(data, error))
+    std::shared_ptr<ZPDocument> document = documentFromData(data, error);
+    if (!document)
         return nullptr;
     document->setFileName(path);
     // Its unsaved changes are of the file as it is now: saving replaces that without asking.
     document->setFileStamp(ZPFileStamp::ofFile(path));
-    adopt(document);
-    makeWindows(*document);
-    document->setDocumentEdited(true);
-    document->showWindows();
-    lastCurrent_ = document.get();
-    emit documentsChanged();
+    showNewDocument(document, true);
     return document;
 }

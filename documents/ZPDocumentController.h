@@ -144,6 +144,10 @@ private:
     // File watching (ZPDocumentControllerWatching.cpp).
     // Lists a document that was just read, and watches its file.
     void adopt(const std::shared_ptr<ZPDocument>& document);
+    // A new document read from `data`; null, with the reason, when it cannot be made.
+    std::shared_ptr<ZPDocument> documentFromData(const QByteArray& data, QString* error);
+    // Adopts a document just made, makes and shows its windows, and makes it current.
+    void showNewDocument(const std::shared_ptr<ZPDocument>& document, bool edited);
     void startWatching(ZPDocument* document);
     void stopWatching(ZPDocument* document);
     void fileMayHaveChanged(const QString& path);
