@@ -8,6 +8,7 @@
 #include "ZPFileName.h"
 #include "ZPInstanceHandover.h"
 #include "ZPStripedTableView.h"
+#include "ZPTranslations.h"
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ bool onlyPrints(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (onlyPrints(argc, argv)) {
         QCoreApplication application(argc, argv);
+        ZPInstallTranslations();
         describeApplication();
         QCommandLineParser parser;
         describeCommandLine(parser);
@@ -98,6 +100,7 @@ int main(int argc, char* argv[]) {
     // A save beyond a file size limit fails and says so, instead of ending the program.
     ZPIgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
+    ZPInstallTranslations();
     // Every table and tree of the process is striped, so this comes before any window.
     ZPStripedTableView::install(application);
     describeApplication();

@@ -15,8 +15,8 @@ usage() {
 }
 [ $# -gt 0 ] || usage
 
-build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev
-    qt6-qpa-plugins fonts-dejavu-core)
+build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
+    zlib1g-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core)
 test=(desktop-file-utils appstream shared-mime-info man-db file)
 package=(dpkg-dev debhelper man-db lintian)
 fuzz=(clang)
