@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>ZPDialogContents</name>
+    <message>
+        <source>Dialog canvas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZPDialogDocumentWindows</name>
     <message>
         <source>The dialog cannot be that large: its right or bottom edge would leave the range a dialog tag file can hold.</source>
@@ -75,6 +82,21 @@
     </message>
     <message>
         <source>Resize Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZPDialogHeirarchy</name>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search ID, type or text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search controls</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -97,9 +97,11 @@ void tst_ZPTranslations::everyTextTranslated_data() {
 
 void tst_ZPTranslations::everyTextTranslated() {
     QFETCH(QString, file);
+    // The inputs the build's update target reads for this folder.
     const QString base = QFileInfo(file).completeBaseName();
-    const QString folder = sourceRoot() + QLatin1Char('/') + base.left(base.lastIndexOf('_'));
-    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    const QString inputs = QStringLiteral(ZP_BINARY_DIR "/translations/") +
+                           base.left(base.lastIndexOf('_')) + QStringLiteral(".lst");
+    QVERIFY2(QFileInfo::exists(inputs), qPrintable(inputs));
 
     // What the sources hold now, merged into a copy of the committed file.
     QTemporaryDir scratch;
@@ -108,7 +110,7 @@ void tst_ZPTranslations::everyTextTranslated() {
     QProcess lupdate;
     lupdate.start(QStringLiteral(ZP_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("-locations"), QStringLiteral("none"), folder,
+                   QStringLiteral("-locations"), QStringLiteral("none"), QLatin1Char('@') + inputs,
                    QStringLiteral("-ts"), merged});
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
