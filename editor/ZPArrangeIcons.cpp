@@ -1,6 +1,8 @@
 #include "ZPArrangeIcons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 namespace {
@@ -46,13 +48,23 @@ Sketch sketchOf(ZPArrangement arrangement) {
     return {};
 }
 
+// The lines in the palette's text colour, a quarter of the way to the background: dark
+// grey on a light palette, light grey on a dark one.
+QColor inkOf(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    return QColor::fromRgbF(text.redF() * 0.75f + window.redF() * 0.25f,
+                            text.greenF() * 0.75f + window.greenF() * 0.25f,
+                            text.blueF() * 0.75f + window.blueF() * 0.25f);
+}
+
 QPixmap draw(const Sketch& sketch, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 16.0, size / 16.0);
-    const QColor ink(70, 70, 70);
+    const QColor ink = inkOf(QGuiApplication::palette());
     if (sketch.dialogFrame) {
         painter.setPen(QPen(ink, 1.0));
         painter.drawRect(QRectF(1.5, 1.5, 13, 13));
