@@ -9,18 +9,22 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
+const ZPZervDialogEditorDocument* firstDocument() {
+    const auto& documents = ZPDocumentController::sharedDocumentController().documents();
+    return documents.empty()
+               ? nullptr
+               : dynamic_cast<const ZPZervDialogEditorDocument*>(documents.front().get());
+}
+
 QPoint placeBesideDocuments(const QWidget& panel) {
     QRect heirarchy, contents;
-    const auto& documents = ZPDocumentController::sharedDocumentController().documents();
-    const auto* first =
-        documents.empty()
-            ? nullptr
-            : dynamic_cast<const ZPZervDialogEditorDocument*>(documents.front().get());
+    const ZPZervDialogEditorDocument* first = firstDocument();
     if (first && first->contentsWindow() && first->heirarchyWindow()) {
         contents = ZPWindowFrame(*first->contentsWindow());
         heirarchy = ZPWindowFrame(*first->heirarchyWindow());
@@ -54,7 +58,17 @@ public:
     }
     void place() {
         placedAt_ = placeBesideDocuments(panel_);
-        panel_.move(placedAt_);
+        const ZPZervDialogEditorDocument* first = firstDocument();
+        QWidget* canvas = first ? first->contentsWindow() : nullptr;
+        moveFrameTo(placedAt_, canvas);
+        // The window manager may still move the canvas it has just mapped (openbox puts
+        // its frame where its inside was asked to be): the inspector follows that move.
+        if (canvas && canvas != canvas_) {
+            if (canvas_)
+                canvas_->removeEventFilter(this);
+            canvas_ = canvas;
+            canvas_->installEventFilter(this);
+        }
     }
     // Where the user put it in an earlier run: it stays there.
     void restore(const QByteArray& geometry) {
@@ -67,12 +81,33 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &panel_ && event->type() == QEvent::Resize && !movedByUser())
+        if (watched == &panel_ && event->type() == QEvent::Resize && !movedByUser()) {
             place();
+        } else if (watched == canvas_ && event->type() == QEvent::Move) {
+            if (!movedByUser())
+                place();
+            // Framed, the canvas stands where the window manager keeps it; later moves
+            // are the user's own.
+            if (canvas_->frameGeometry().size() != canvas_->size())
+                canvas_->removeEventFilter(this);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // A shown window whose frame Qt does not know yet would be moved by its inside, its
+    // title bar left above the place: its frame is taken to be the canvas's.
+    void moveFrameTo(QPoint place, const QWidget* canvas) {
+        const bool frameKnown = panel_.frameGeometry().size() != panel_.size();
+        if (!panel_.isVisible() || frameKnown || !canvas || !panel_.windowHandle() ||
+            canvas->frameGeometry().size() == canvas->size()) {
+            panel_.move(place);
+            return;
+        }
+        panel_.windowHandle()->setPosition(place + canvas->geometry().topLeft() -
+                                           canvas->frameGeometry().topLeft());
+    }
+
     // A window manager shifts a window it maps by as much as its frame; a user moves it
     // further.
     bool movedByUser() const {
@@ -80,6 +115,7 @@ private:
     }
 
     QWidget& panel_;
+    QPointer<QWidget> canvas_;
     QPoint placedAt_;
     bool userPlaced_ = false;
 };
