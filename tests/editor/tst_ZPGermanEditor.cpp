@@ -9,6 +9,7 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,20 +103,23 @@ private slots:
         QCOMPARE(shown, german);
     }
 
-    // A step the canvas names, shown in Edit ▸ Undo.
+    // A step the canvas names, shown in Edit ▸ Undo (the edit layer words the rest of the
+    // entry, with the number of controls).
     void canvasStepsAreGerman_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("undo");
-        QTest::newRow("arrow key") << int(Qt::Key_Right) << QString("&Rückgängig: Verschieben");
-        QTest::newRow("delete key") << int(Qt::Key_Delete) << QString("&Rückgängig: Löschen");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("arrow key") << int(Qt::Key_Right) << QString("Verschieben");
+        QTest::newRow("delete key") << int(Qt::Key_Delete) << QString("Löschen");
     }
     void canvasStepsAreGerman() {
         QFETCH(int, key);
-        QFETCH(QString, undo);
+        QFETCH(QString, step);
         document->selectAll();
         QTest::keyClick(document->layoutView(), Qt::Key(key));
         emit bar->actions().at(1)->menu()->aboutToShow(); // Edit
-        QCOMPARE(controller->undoAction()->text(), undo);
+        const QString undo = controller->undoAction()->text();
+        QVERIFY2(undo.startsWith(QStringLiteral("&Rückgängig: ")), qPrintable(undo));
+        QVERIFY2(undo.contains(step, Qt::CaseInsensitive), qPrintable(undo));
         document->undoStack()->undo();
     }
 };
