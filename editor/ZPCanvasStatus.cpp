@@ -58,7 +58,7 @@ void ZPCanvasStatus::showPointer(ZPPoint location) {
 void ZPCanvasStatus::refresh() {
     if (!view_)
         return;
-    zoom_->setText(QStringLiteral("%1%").arg(std::lround(double(view_->zoom()) * 100.0)));
+    zoom_->setText(tr("%1%").arg(std::lround(double(view_->zoom()) * 100.0)));
     // While a drag lasts, the frame being dragged: the moving selection's bounding box, or
     // the control being resized.
     if (view_->dragOperation() == ZPDragMove || view_->dragOperation() == ZPDragResize) {

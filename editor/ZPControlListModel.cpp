@@ -1,5 +1,6 @@
 #include "ZPControlListModel.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include "ZPDialogEditLayer.h"
@@ -10,10 +11,12 @@
 
 QString ZPControlListText(const ZPObject* item) {
     if (const auto* control = dynamic_cast<const ZPZervControl*>(item))
-        return QStringLiteral("Control ID: %1").arg(int(control->itemID()));
+        return QCoreApplication::translate("ZPControlListModel", "Control ID: %1")
+            .arg(int(control->itemID()));
     if (const auto* document = dynamic_cast<const ZPZervDialogDocument*>(item)) {
         const std::optional<std::string> name = document->tagName();
-        return QStringLiteral("Dialog: %1").arg(QString::fromStdString(name.value_or("")));
+        return QCoreApplication::translate("ZPControlListModel", "Dialog: %1")
+            .arg(QString::fromStdString(name.value_or("")));
     }
     return QString();
 }

@@ -12,7 +12,12 @@
 
 namespace {
 
-// The steps keep the names the document's Edit menu has always given them.
+// The steps keep the names the document's Edit menu has always given them, and share
+// their translations.
+constexpr const char* kDeleteStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Delete");
+constexpr const char* kMoveStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Move");
+constexpr const char* kResizeStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Resize");
+
 QString stepName(const char* name) {
     return QCoreApplication::translate("ZPZervDialogEditorDocument", name);
 }
@@ -27,7 +32,7 @@ void ZPDialogCanvasDelegate::objectWasDeleted(const void* object) {
     if (collectingDeletions_)
         deletedByCanvas_.push_back(control);
     else
-        layer_.removeControls({control}, stepName("Delete"));
+        layer_.removeControls({control}, stepName(kDeleteStep));
 }
 
 ZPRect ZPDialogCanvasDelegate::frameForObject(ZPObject* object) {
@@ -83,8 +88,9 @@ ZPDialogEditLayer::Merge ZPDialogCanvasDelegate::canvasMerge() const {
 void ZPDialogCanvasDelegate::storeFrames(std::vector<ZPControlChange> changes) {
     const bool resizing = layoutView_ && layoutView_->dragOperation() == ZPDragResize;
     const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
-    layer_.changeControls(std::move(changes), resizing ? stepName("Resize") : stepName("Move"),
-                          canvasMerge(), gesture);
+    layer_.changeControls(std::move(changes),
+                          resizing ? stepName(kResizeStep) : stepName(kMoveStep), canvasMerge(),
+                          gesture);
 }
 
 void ZPDialogCanvasDelegate::moveObjectsBy(const std::vector<ZPObject*>& objects, float dx,
@@ -114,7 +120,7 @@ void ZPDialogCanvasDelegate::moveObjectsBy(const std::vector<ZPObject*>& objects
         const int32_t y = std::clamp(int32_t(dy), lowY, std::max(lowY, highY));
         const uint64_t gesture = layoutView_ ? layoutView_->gestureSerial() : 0;
         if (controls.size() == objects.size()) {
-            layer_.moveControls(controls, x, y, stepName("Move"), canvasMerge(), gesture);
+            layer_.moveControls(controls, x, y, stepName(kMoveStep), canvasMerge(), gesture);
             return;
         }
     }
@@ -150,7 +156,7 @@ void ZPDialogCanvasDelegate::layoutViewDidDeleteObjects() {
     collectingDeletions_ = false;
     std::vector<ZPZervControl*> deleted;
     deleted.swap(deletedByCanvas_);
-    layer_.removeControls(deleted, stepName("Delete"));
+    layer_.removeControls(deleted, stepName(kDeleteStep));
 }
 
 void ZPDialogCanvasDelegate::drawObjectClipRect(ZPObject* object, const ZPRect&,

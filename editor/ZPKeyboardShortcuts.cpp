@@ -52,28 +52,37 @@ QList<ZPKeyboardShortcut> ZPKeyboardShortcuts(const QMenuBar* bar) {
         step << QKeySequence(arrow);
         largeStep << QKeySequence(Qt::SHIFT | arrow);
     }
-    add("Canvas: move the selection by one pixel", step);
-    add("Canvas: move the selection by ten pixels", largeStep);
-    add("Canvas: delete the selection",
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: move the selection by one pixel"), step);
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: move the selection by ten pixels"),
+        largeStep);
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: delete the selection"),
         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
     list.append({QApplication::translate("ZPKeyboardShortcuts",
                                          "Canvas: add a control to the selection or take it out"),
                  QApplication::translate("ZPKeyboardShortcuts", "Ctrl+click")});
-    add("Canvas: select the next control of the list", {QKeySequence(Qt::Key_Tab)});
-    add("Canvas: select the previous control of the list", {QKeySequence(Qt::SHIFT | Qt::Key_Tab)});
-    add("Canvas: deselect everything", {QKeySequence(Qt::Key_Escape)});
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: select the next control of the list"),
+        {QKeySequence(Qt::Key_Tab)});
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: select the previous control of the list"),
+        {QKeySequence(Qt::SHIFT | Qt::Key_Tab)});
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: deselect everything"),
+        {QKeySequence(Qt::Key_Escape)});
     const auto addText = [&list](const char* command, const char* keys) {
         list.append({QApplication::translate("ZPKeyboardShortcuts", command),
                      QApplication::translate("ZPKeyboardShortcuts", keys)});
     };
-    addText("Canvas: zoom in or out around the pointer", "Ctrl+wheel");
-    addText("Canvas: drag without snapping to smart guides", "Alt+drag");
-    add("Inspector: write the field", {QKeySequence(Qt::Key_Return)});
-    add("Inspector: add or take 1 in a number field",
+    addText(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: zoom in or out around the pointer"),
+            QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Ctrl+wheel"));
+    addText(
+        QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Canvas: drag without snapping to smart guides"),
+        QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Alt+drag"));
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Inspector: write the field"),
+        {QKeySequence(Qt::Key_Return)});
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Inspector: add or take 1 in a number field"),
         {QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down)});
-    add("Inspector: add or take 10 in a number field",
+    add(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Inspector: add or take 10 in a number field"),
         {QKeySequence(Qt::SHIFT | Qt::Key_Up), QKeySequence(Qt::SHIFT | Qt::Key_Down)});
-    addText("Inspector: step the focused number field", "wheel");
+    addText(QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "Inspector: step the focused number field"),
+            QT_TRANSLATE_NOOP("ZPKeyboardShortcuts", "wheel"));
     return list;
 }
 

@@ -28,17 +28,20 @@ void describeApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZP_VERSION));
 }
 
+// The help in the user's language; the option's name stays as it is typed.
 void describeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the dialog tag files ('zerv' and 'zrv2') of the game."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ZPEditorCommandLine", "Edits the dialog tag files ('zerv' and 'zrv2') of the game."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Dialog tag files to open."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("ZPEditorCommandLine", "files"),
+        QCoreApplication::translate("ZPEditorCommandLine", "Dialog tag files to open."),
+        QCoreApplication::translate("ZPEditorCommandLine", "[FILE...]"));
     parser.addOption(QCommandLineOption(
         QStringLiteral("new-instance"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "ZPEditorCommandLine",
             "Start a separate editor instead of handing the files to the running one.")));
 }
 
@@ -52,8 +55,11 @@ bool handedToRunningEditor(const QStringList& files, ZPInstanceServer& server) {
     if (ZPHandFilesToRunningEditor(name, files))
         return true;
     if (!server.listen(name))
-        qWarning("Later launches cannot hand their files to this editor: no socket at %s",
-                 qPrintable(name));
+        qWarning("%s", qPrintable(QCoreApplication::translate(
+                                      "ZPInstanceHandover",
+                                      "Later launches cannot hand their files to this editor: no "
+                                      "socket at %1")
+                                      .arg(name)));
     return false;
 }
 

@@ -5,66 +5,85 @@
     <name>ZPAboutText</name>
     <message>
         <source>&lt;h3&gt;Zerv Dialog Editor %1&lt;/h3&gt;&lt;p&gt;Opens the dialog tag files (&apos;zerv&apos; and &apos;zrv2&apos;) of the game, shows their controls on a canvas, and saves them back byte for byte where nothing changed.&lt;/p&gt;&lt;p&gt;Free software under the MIT License.&lt;/p&gt;&lt;p&gt;Uses Qt %2.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Zerv Dialog Editor %1&lt;/h3&gt;&lt;p&gt;Öffnet die Dialog-Tag-Dateien (&apos;zerv&apos; und &apos;zrv2&apos;) des Spiels, zeigt ihre Steuerelemente auf einer Arbeitsfläche und speichert sie Byte für Byte unverändert zurück, wo sich nichts geändert hat.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;Verwendet Qt %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZPCanvasStatus</name>
     <message>
         <source>X %1  Y %2  W %3  H %4</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1  Y %2  B %3  H %4</translation>
     </message>
     <message>
         <source>Pointer %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger %1, %2</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auswahl</translation>
     </message>
     <message numerus="yes">
         <source>%n controls selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Steuerelement ausgewählt</numerusform>
+            <numerusform>%n Steuerelemente ausgewählt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
     <name>ZPControlClipboard</name>
     <message>
         <source>The clipboard holds no controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Steuerelemente.</translation>
     </message>
     <message>
         <source>The clipboard holds no controls to paste (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine einfügbaren Steuerelemente (%1).</translation>
     </message>
     <message>
         <source>The clipboard holds an empty list of controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält eine leere Liste von Steuerelementen.</translation>
     </message>
 </context>
 <context>
     <name>ZPControlListModel</name>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Control ID: %1</source>
+        <translation>Steuerelement-ID: %1</translation>
+    </message>
+    <message>
+        <source>Dialog: %1</source>
+        <translation>Dialog: %1</translation>
     </message>
 </context>
 <context>
     <name>ZPControlListPane</name>
     <message>
         <source>Move in List</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Liste verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>ZPDialogContents</name>
+    <message>
+        <source>Dialog canvas</source>
+        <translation>Dialog-Arbeitsfläche</translation>
     </message>
 </context>
 <context>
@@ -78,11 +97,26 @@
     <name>ZPDialogDocumentWindows</name>
     <message>
         <source>The dialog cannot be that large: its right or bottom edge would leave the range a dialog tag file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dialog kann nicht so groß werden: Sein rechter oder unterer Rand würde den Bereich verlassen, den eine Dialog-Tag-Datei fassen kann.</translation>
     </message>
     <message>
         <source>Resize Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoggröße ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ZPDialogHeirarchy</name>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerelemente</translation>
+    </message>
+    <message>
+        <source>Search ID, type or text</source>
+        <translation>ID, Typ oder Text suchen</translation>
+    </message>
+    <message>
+        <source>Search controls</source>
+        <translation>Steuerelemente durchsuchen</translation>
     </message>
 </context>
 <context>
@@ -104,428 +138,526 @@
     <name>ZPDialogSizeGrip</name>
     <message>
         <source>Drag to resize the dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um die Größe des Dialogs zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ZPEditorCommandLine</name>
+    <message>
+        <source>Edits the dialog tag files (&apos;zerv&apos; and &apos;zrv2&apos;) of the game.</source>
+        <translation>Bearbeitet die Dialog-Tag-Dateien (&apos;zerv&apos; und &apos;zrv2&apos;) des Spiels.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Dialog tag files to open.</source>
+        <translation>Die zu öffnenden Dialog-Tag-Dateien.</translation>
+    </message>
+    <message>
+        <source>[FILE...]</source>
+        <translation>[DATEI...]</translation>
+    </message>
+    <message>
+        <source>Start a separate editor instead of handing the files to the running one.</source>
+        <translation>Einen eigenen Editor starten, statt die Dateien an den laufenden zu übergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ZPInstanceHandover</name>
+    <message>
+        <source>Later launches cannot hand their files to this editor: no socket at %1</source>
+        <translation>Spätere Starts können ihre Dateien nicht an diesen Editor übergeben: kein Socket unter %1</translation>
     </message>
 </context>
 <context>
     <name>ZPKeyboardShortcuts</name>
     <message>
         <source>Canvas: add a control to the selection or take it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche: ein Steuerelement zur Auswahl hinzufügen oder daraus entfernen</translation>
     </message>
     <message>
         <source>Ctrl+click</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Klick</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Canvas: move the selection by one pixel</source>
+        <translation>Arbeitsfläche: die Auswahl um ein Pixel verschieben</translation>
+    </message>
+    <message>
+        <source>Canvas: move the selection by ten pixels</source>
+        <translation>Arbeitsfläche: die Auswahl um zehn Pixel verschieben</translation>
+    </message>
+    <message>
+        <source>Canvas: delete the selection</source>
+        <translation>Arbeitsfläche: die Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Canvas: select the next control of the list</source>
+        <translation>Arbeitsfläche: das nächste Steuerelement der Liste auswählen</translation>
+    </message>
+    <message>
+        <source>Canvas: select the previous control of the list</source>
+        <translation>Arbeitsfläche: das vorige Steuerelement der Liste auswählen</translation>
+    </message>
+    <message>
+        <source>Canvas: deselect everything</source>
+        <translation>Arbeitsfläche: die Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Canvas: zoom in or out around the pointer</source>
+        <translation>Arbeitsfläche: um den Zeiger herum vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Canvas: drag without snapping to smart guides</source>
+        <translation>Arbeitsfläche: ziehen, ohne an intelligenten Hilfslinien einzurasten</translation>
+    </message>
+    <message>
+        <source>Alt+drag</source>
+        <translation>Alt+Ziehen</translation>
+    </message>
+    <message>
+        <source>Inspector: write the field</source>
+        <translation>Inspektor: das Feld übernehmen</translation>
+    </message>
+    <message>
+        <source>Inspector: add or take 1 in a number field</source>
+        <translation>Inspektor: in einem Zahlenfeld 1 addieren oder abziehen</translation>
+    </message>
+    <message>
+        <source>Inspector: add or take 10 in a number field</source>
+        <translation>Inspektor: in einem Zahlenfeld 10 addieren oder abziehen</translation>
+    </message>
+    <message>
+        <source>Inspector: step the focused number field</source>
+        <translation>Inspektor: das Zahlenfeld mit dem Fokus schrittweise ändern</translation>
+    </message>
+    <message>
+        <source>wheel</source>
+        <translation>Mausrad</translation>
     </message>
 </context>
 <context>
     <name>ZPMessageBar</name>
     <message>
         <source>Close this message</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung schließen</translation>
     </message>
     <message>
         <source>Close message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung schließen</translation>
     </message>
 </context>
 <context>
     <name>ZPProblemsList</name>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
     <message>
         <source>No dialog is being worked on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird an keinem Dialog gearbeitet.</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden.</translation>
     </message>
     <message>
         <source>1 problem a game would show:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Problem, das ein Spiel zeigen würde:</translation>
     </message>
     <message>
         <source>%1 problems a game would show:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Probleme, die ein Spiel zeigen würde:</translation>
     </message>
 </context>
 <context>
     <name>ZPProblemsListModel</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelement</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
     <name>ZPWorkspaceWindow</name>
     <message>
         <source>Open a dialog tag file with File ▸ Open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine Dialog-Tag-Datei mit Datei ▸ Öffnen.</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente</translation>
     </message>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme</translation>
     </message>
 </context>
 <context>
     <name>ZPZervDialogEditorApplicationController</name>
     <message>
         <source>Show &amp;Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raster anzeigen</translation>
     </message>
     <message>
         <source>&amp;Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Raster &amp;einrasten</translation>
     </message>
     <message>
         <source>Smart G&amp;uides</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intelligente Hilfslinien</translation>
     </message>
     <message>
         <source>Grid S&amp;tep…</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster&amp;abstand …</translation>
     </message>
     <message>
         <source>Grid Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterabstand</translation>
     </message>
     <message>
         <source>Units between grid lines (%1 to %2):</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten zwischen den Rasterlinien (%1 bis %2):</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Zoom to &amp;Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>In Fenster ein&amp;passen</translation>
     </message>
     <message>
         <source>&amp;Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;bleme</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Window &amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fensteranordnung</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;ordnen</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>New Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Steuerelement</translation>
     </message>
     <message>
         <source>Dialog Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogeigenschaften</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Dup&amp;licate</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplizieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles au&amp;swählen</translation>
     </message>
     <message>
         <source>&amp;New Control</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Steuerelement</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>&amp;Separate Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getrennte Fenster</translation>
     </message>
     <message>
         <source>Single &amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ein Fenster</translation>
     </message>
     <message>
         <source>Dialog tag files (*.zerv *.zrv2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog-Tag-Dateien (*.zerv *.zrv2)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
         <source>Re&amp;vert to Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf gespeicherte &amp;Version zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Show &amp;Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inspektor anzeigen</translation>
     </message>
     <message>
         <source>&amp;About Zerv Dialog Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Zerv Dialog Editor</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü leeren</translation>
     </message>
     <message>
         <source>About Zerv Dialog Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zerv Dialog Editor</translation>
     </message>
     <message>
         <source>No new dialog could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein neuer Dialog angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>ZPZervDialogEditorDocument</name>
     <message>
         <source> — Controls</source>
-        <translation type="unfinished"></translation>
+        <translation> — Steuerelemente</translation>
     </message>
     <message>
         <source>Align Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Kanten ausrichten</translation>
     </message>
     <message>
         <source>Align Horizontal Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Mitten ausrichten</translation>
     </message>
     <message>
         <source>Align Vertical Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Mitten ausrichten</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal verteilen</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal verteilen</translation>
     </message>
     <message>
         <source>Make Same Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Breite</translation>
     </message>
     <message>
         <source>Make Same Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Höhe</translation>
     </message>
     <message>
         <source>Make Same Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Größe</translation>
     </message>
     <message>
         <source>Centre Horizontally in Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dialog horizontal zentrieren</translation>
     </message>
     <message>
         <source>Centre Vertically in Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dialog vertikal zentrieren</translation>
     </message>
     <message>
         <source>Nothing was arranged: a control would leave the range of coordinates a dialog tag file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde angeordnet: Ein Steuerelement würde den Koordinatenbereich verlassen, den eine Dialog-Tag-Datei fassen kann.</translation>
     </message>
     <message>
         <source>The middle of the dialog is so far out that a new control&apos;s edges would leave the range a dialog tag file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mitte des Dialogs liegt so weit außen, dass die Kanten eines neuen Steuerelements den Bereich verlassen würden, den eine Dialog-Tag-Datei fassen kann.</translation>
     </message>
     <message>
         <source>That place is so far out that a new control&apos;s edges would leave the range a dialog tag file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stelle liegt so weit außen, dass die Kanten eines neuen Steuerelements den Bereich verlassen würden, den eine Dialog-Tag-Datei fassen kann.</translation>
     </message>
     <message>
         <source>No control can be added to “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „%1“ kann kein Steuerelement hinzugefügt werden.</translation>
     </message>
     <message>
         <source>New Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Steuerelement</translation>
     </message>
     <message>
         <source>A dialog tag file holds at most %1 controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Dialog-Tag-Datei fasst höchstens %1 Steuerelemente.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Copied 1 control.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Steuerelement kopiert.</translation>
     </message>
     <message>
         <source>Copied %1 controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Steuerelemente kopiert.</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>The clipboard holds no controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Steuerelemente.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Nothing was pasted: a dialog tag file holds at most %1 controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Eine Dialog-Tag-Datei fasst höchstens %1 Steuerelemente.</translation>
     </message>
     <message>
         <source>Nothing was pasted: a control would leave the range of coordinates a dialog tag file can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde eingefügt: Ein Steuerelement würde den Koordinatenbereich verlassen, den eine Dialog-Tag-Datei fassen kann.</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 </TS>
