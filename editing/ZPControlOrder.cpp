@@ -6,18 +6,15 @@
 #include <numeric>
 
 QString ZPOrderCommandName(ZPOrderCommand command) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("ZPZervDialogEditorDocument", text);
-    };
     switch (command) {
     case ZPOrderCommand::BringToFront:
-        return tr("Bring to Front");
+        return QCoreApplication::translate("ZPControlOrder", "Bring to Front");
     case ZPOrderCommand::SendToBack:
-        return tr("Send to Back");
+        return QCoreApplication::translate("ZPControlOrder", "Send to Back");
     case ZPOrderCommand::BringForward:
-        return tr("Bring Forward");
+        return QCoreApplication::translate("ZPControlOrder", "Bring Forward");
     case ZPOrderCommand::SendBackward:
-        return tr("Send Backward");
+        return QCoreApplication::translate("ZPControlOrder", "Send Backward");
     }
     return QString();
 }

@@ -33,6 +33,17 @@ uint16_t stateOfField(const QObject* field) {
     return uint16_t(uint32_t(field->property("tag").toInt()) & 0xFFFFu);
 }
 
+// The type menu's titles as ControlDefinitions.plist holds them, listed here for the
+// translation files; the menu translates each title it reads.
+[[maybe_unused]] const char* const kDefinitionTitles[] = {
+    QT_TRANSLATE_NOOP("ZPInspector", "Push Button"),
+    QT_TRANSLATE_NOOP("ZPInspector", "Text Field"),
+    QT_TRANSLATE_NOOP("ZPInspector", "Password Field"),
+    QT_TRANSLATE_NOOP("ZPInspector", "Number Stepper"),
+    QT_TRANSLATE_NOOP("ZPInspector", "Static Text"),
+    QT_TRANSLATE_NOOP("ZPInspector", "New Control"),
+};
+
 } // namespace
 
 void ZPInspector::loadControlView() {
@@ -73,8 +84,10 @@ void ZPInspector::buildTypeMenu() {
     QComboBox* popup = controlUi_->tagPopup;
     popup->clear();
     for (const ZPControlDefinition& definition :
-         ZPReadControlDefinitions(QStringLiteral(":/inspector/ControlDefinitions.plist")))
-        popup->addItem(definition.title, QVariant::fromValue<uint>(definition.tag));
+         ZPReadControlDefinitions(QStringLiteral(":/inspector/ControlDefinitions.plist"))) {
+        const QByteArray title = definition.title.toUtf8();
+        popup->addItem(tr(title.constData()), QVariant::fromValue<uint>(definition.tag));
+    }
     popup->setCurrentIndex(-1);
 }
 
