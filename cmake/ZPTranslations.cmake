@@ -6,21 +6,18 @@
 # `cmake --build … --target update_translations` brings the .ts files up to date with
 # the sources; the suite's translation check fails while they are not, or while an
 # entry is unfinished. Both read the same list of inputs, translations/<folder>.lst in
-# the build tree: the whole folder and the Designer files (EXTRA) the library compiles.
+# the build tree: the whole folder, its Designer files included.
 set(ZP_LANGUAGES de)
 add_custom_target(update_translations)
 
 function(zp_add_translations target)
-    cmake_parse_arguments(T "" "" "EXTRA" ${ARGN})
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set(ts_files "")
     foreach(language ${ZP_LANGUAGES})
         list(APPEND ts_files ${PROJECT_SOURCE_DIR}/translations/${folder}_${language}.ts)
     endforeach()
     set(inputs ${PROJECT_BINARY_DIR}/translations/${folder}.lst)
-    list(PREPEND T_EXTRA ${CMAKE_CURRENT_SOURCE_DIR})
-    list(JOIN T_EXTRA "\n" lines)
-    file(WRITE ${inputs} "${lines}\n")
+    file(WRITE ${inputs} "${CMAKE_CURRENT_SOURCE_DIR}\n")
 
     set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION
                                 ${CMAKE_CURRENT_BINARY_DIR}/i18n)
