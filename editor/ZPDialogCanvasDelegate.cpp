@@ -13,9 +13,13 @@
 namespace {
 
 // The steps keep the names the document's Edit menu has always given them, and share
-// their translations.
+// their translations. The edit layer adds the number of controls after a name of one
+// word, in every language.
+//: One word: the undo entry adds the number of controls after it.
 constexpr const char* kDeleteStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Delete");
+//: One word: the undo entry adds the number of controls after it.
 constexpr const char* kMoveStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Move");
+//: One word: the undo entry adds the number of controls after it.
 constexpr const char* kResizeStep = QT_TRANSLATE_NOOP("ZPZervDialogEditorDocument", "Resize");
 
 QString stepName(const char* name) {

@@ -87,13 +87,6 @@
     </message>
 </context>
 <context>
-    <name>ZPDialogContents</name>
-    <message>
-        <source>Dialog canvas</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ZPDialogDocumentWindows</name>
     <message>
         <source>The dialog cannot be that large: its right or bottom edge would leave the range a dialog tag file can hold.</source>
@@ -117,21 +110,6 @@
     <message>
         <source>Search controls</source>
         <translation>Steuerelemente durchsuchen</translation>
-    </message>
-</context>
-<context>
-    <name>ZPDialogHeirarchy</name>
-    <message>
-        <source>Controls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search ID, type or text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search controls</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -617,6 +595,7 @@
     </message>
     <message>
         <source>Delete</source>
+        <extracomment>One word: the undo entry adds the number of controls after it.</extracomment>
         <translation>Löschen</translation>
     </message>
     <message>
@@ -653,11 +632,13 @@
     </message>
     <message>
         <source>Move</source>
+        <extracomment>One word: the undo entry adds the number of controls after it.</extracomment>
         <translation>Verschieben</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation>Größe ändern</translation>
+        <extracomment>One word: the undo entry adds the number of controls after it.</extracomment>
+        <translation>Größenänderung</translation>
     </message>
 </context>
 </TS>

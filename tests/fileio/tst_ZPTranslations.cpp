@@ -115,17 +115,15 @@ void tst_ZPTranslations::everyTextTranslated() {
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);
 
-    QSet<QString> committed;
-    for (const Entry& entry : readEntries(file))
-        committed.insert(entry.key());
+    // The committed file itself: each entry once, finished, with the source's placeholders.
     QStringList faults;
-    QSet<QString> current;
-    for (const Entry& entry : readEntries(merged)) {
-        current.insert(entry.key());
+    QSet<QString> committed;
+    for (const Entry& entry : readEntries(file)) {
         const QString where = entry.context + QStringLiteral(": \"") + entry.source + '"';
-        if (!committed.contains(entry.key()))
-            faults << QStringLiteral("not in the file: ") + where;
-        else if (!entry.type.isEmpty())
+        if (committed.contains(entry.key()))
+            faults << QStringLiteral("twice: ") + where;
+        committed.insert(entry.key());
+        if (!entry.type.isEmpty())
             faults << entry.type + QStringLiteral(": ") + where;
         else if (entry.translations.isEmpty() ||
                  std::any_of(entry.translations.begin(), entry.translations.end(),
@@ -133,6 +131,14 @@ void tst_ZPTranslations::everyTextTranslated() {
             faults << QStringLiteral("empty: ") + where;
         else if (placeholders(entry.translations.first()) != placeholders(entry.source))
             faults << QStringLiteral("placeholders differ: ") + where;
+    }
+    // And the same texts as the sources.
+    QSet<QString> current;
+    for (const Entry& entry : readEntries(merged)) {
+        current.insert(entry.key());
+        if (!committed.contains(entry.key()))
+            faults << QStringLiteral("not in the file: ") + entry.context + QStringLiteral(": \"") +
+                          entry.source + '"';
     }
     for (const QString& key : committed) {
         if (!current.contains(key))
