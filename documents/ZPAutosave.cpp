@@ -285,15 +285,19 @@ void ZPAutosave::removeEmptySessionFolder(const QString& folder) {
         QDir().rmdir(folder);
 }
 
+QString ZPAutosave::nameOf(const Copy& copy) {
+    return copy.fileName.isEmpty() ? tr("Untitled") : QFileInfo(copy.fileName).fileName();
+}
+
 void ZPAutosave::offerRecovery() {
     for (const Copy& copy : recoverableCopies()) {
         switch (askToRecover(copy)) {
         case RecoveryAnswer::Recover: {
             QString error;
             if (!recover(copy, &error)) {
-                presentError(tr("The unsaved changes of “%1” could not be recovered.")
-                                 .arg(QFileInfo(copy.fileName).fileName()),
-                             error);
+                presentError(
+                    tr("The unsaved changes of “%1” could not be recovered.").arg(nameOf(copy)),
+                    error);
             }
             break;
         }

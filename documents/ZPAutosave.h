@@ -63,6 +63,8 @@ public:
     void discard(const Copy& copy);
     // Asks about each recoverable copy and does what the user answers.
     void offerRecovery();
+    // The name a copy goes by in the questions and messages: its file's, or "Untitled".
+    static QString nameOf(const Copy& copy);
 
     // Presentation hooks, standard dialogs by default.
     std::function<RecoveryAnswer(const Copy&)> askToRecover;

@@ -13,8 +13,7 @@
 
 void ZPAutosave::installDefaultHooks() {
     askToRecover = [](const Copy& copy) {
-        const QString name =
-            copy.fileName.isEmpty() ? tr("Untitled") : QFileInfo(copy.fileName).fileName();
+        const QString name = nameOf(copy);
         QMessageBox box(
             QMessageBox::Question, QApplication::applicationDisplayName(),
             tr("“%1” has changes that were not saved when the editor last ended.").arg(name));

@@ -409,6 +409,21 @@ private slots:
         QCOMPARE(asked, own);
     }
 
+    // A copy of an untitled document is named in messages as the question names it.
+    void copiesAreNamedForMessages_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a file") << QStringLiteral("/some/where/login.zerv") << "login.zerv";
+        QTest::newRow("untitled") << QString() << "Untitled";
+    }
+    void copiesAreNamedForMessages() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        ZPAutosave::Copy copy;
+        copy.fileName = fileName;
+        QCOMPARE(ZPAutosave::nameOf(copy), name);
+    }
+
     void discardAndDecideLater() {
         const QString kept = ZPWriteTestFile(dir, "later.zerv", original);
         const QString dropped = ZPWriteTestFile(dir, "discard.zerv", original);
