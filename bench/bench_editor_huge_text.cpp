@@ -11,6 +11,7 @@
 #include "ZPFileIO.h"
 #include "ZPLayoutView.h"
 #include "ZPTagFile.h"
+#include "ZPTagFileMessages.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
 #include "ZPZervDialogEditorDocument.h"
@@ -78,9 +79,9 @@ void BM_Check(benchmark::State& state) {
             state.SkipWithError(qPrintable(error));
         const std::vector<uint8_t> bytes(read.begin(), read.end());
         ZPZervDialogDocument document;
-        std::string reason;
+        ZPTagFileError reason;
         if (!document.loadDataRepresentationOfType(bytes, std::string(), &reason))
-            state.SkipWithError(reason.c_str());
+            state.SkipWithError(qPrintable(ZPTagFileErrorText(reason)));
     }
 }
 

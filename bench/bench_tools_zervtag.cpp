@@ -7,6 +7,7 @@
 #include "ZPDialogPng.h"
 #include "ZPDialogRenderer.h"
 #include "ZPTagFile.h"
+#include "ZPTagFileMessages.h"
 #include "ZPTagJson.h"
 #include "ZPZervControl.h"
 #include "ZPZervDialogDocument.h"
@@ -55,9 +56,9 @@ std::vector<uint8_t> makeFile(int64_t count, size_t textLength = 0) {
 }
 
 void load(ZPZervDialogDocument& document, const std::vector<uint8_t>& bytes) {
-    std::string error;
+    ZPTagFileError error;
     if (!document.loadDataRepresentationOfType(bytes, std::string(), &error))
-        qFatal("cannot load: %s", error.c_str());
+        qFatal("cannot load: %s", qPrintable(ZPTagFileErrorText(error)));
 }
 
 const std::vector<uint8_t>& largestFile() {

@@ -11,10 +11,6 @@ namespace {
 using Kind = ZPDialogProblemKind;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
-std::string controlName(size_t position) {
-    return "controls[" + std::to_string(position) + "]";
-}
-
 // For each control, the first control with the same key, or kNone: the keys sorted with
 // their positions, so equal keys stand together, first one first.
 template <typename Key, typename KeyOf>
@@ -107,19 +103,6 @@ private:
     size_t position_ = 0;
 };
 
-std::string edgeNames(uint8_t edges) {
-    std::string names;
-    int count = 0;
-    for (const auto& [bit, name] :
-         {std::pair{ZPDialogEdgeLeft, "left"}, std::pair{ZPDialogEdgeTop, "top"},
-          std::pair{ZPDialogEdgeRight, "right"}, std::pair{ZPDialogEdgeBottom, "bottom"}}) {
-        if (edges & bit) {
-            names += (count++ == 0 ? "" : ", ") + std::string(name);
-        }
-    }
-    return names + (count == 1 ? " edge" : " edges");
-}
-
 } // namespace
 
 std::vector<ZPDialogProblem> ZPDialogProblems(const ZPZervDialogDocument& document) {
@@ -138,37 +121,4 @@ std::vector<ZPDialogProblem> ZPDialogProblems(const ZPZervDialogDocument& docume
     for (size_t i = 0; i < controls.size(); ++i)
         checker.check(*controls[i], i, sameID[i], sameBounds[i]);
     return found;
-}
-
-std::string ZPDialogProblemSubject(const ZPDialogProblem& problem) {
-    if (!problem.ofControl)
-        return "dialog";
-    return controlName(problem.position) + " (item_id " + std::to_string(problem.itemID) + ")";
-}
-
-std::string ZPDialogProblemMessage(const ZPDialogProblem& problem) {
-    switch (problem.kind) {
-    case Kind::OutsideDialog:
-        return "lies wholly outside the dialog";
-    case Kind::PartlyOutsideDialog:
-        return "lies partly outside the dialog (past its " + edgeNames(problem.edges) + ")";
-    case Kind::NoArea:
-        return "has no area (width " + std::to_string(problem.width) + ", height " +
-               std::to_string(problem.height) + ")";
-    case Kind::DuplicateItemID:
-        return "has the same item ID as " + controlName(problem.otherPosition);
-    case Kind::NoText:
-        return problem.tag == ZPControlTypeButton ? "is a button with no text"
-                                                  : "is a static text with no text";
-    case Kind::SameBounds:
-        return "lies exactly on " + controlName(problem.otherPosition);
-    case Kind::CountDiffers:
-        return "stores a control count of " + std::to_string(problem.width) + " but lists " +
-               std::to_string(problem.height) + " controls";
-    }
-    return "has a problem";
-}
-
-std::string ZPDialogProblemText(const ZPDialogProblem& problem) {
-    return ZPDialogProblemSubject(problem) + ": " + ZPDialogProblemMessage(problem);
 }

@@ -1,12 +1,12 @@
 // What a game would show wrongly in a dialog that loads: controls outside the dialog or
 // without area, item IDs used twice, buttons and static texts without text, controls
 // lying exactly on another, and a stored count that differs from the list. The check
-// reads the model only and takes O(n log n) in the number of controls.
+// reads the model only and takes O(n log n) in the number of controls. It reports what
+// it found as values; the programs put it into words (ZPDialogProblemTexts in tagjson/).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class ZPZervControl;
@@ -53,11 +53,3 @@ struct ZPDialogProblem {
 // Every problem of `document`: the dialog's first, then each control's in list order,
 // those of one control in the order of ZPDialogProblemKind.
 std::vector<ZPDialogProblem> ZPDialogProblems(const ZPZervDialogDocument& document);
-
-// Which control, as zervtag diff names one: "controls[3] (item_id 7)", or "dialog".
-std::string ZPDialogProblemSubject(const ZPDialogProblem& problem);
-// What is wrong, in a few words: "lies partly outside the dialog (past its right edge)".
-// Written when asked for: a list shows only some of many problems.
-std::string ZPDialogProblemMessage(const ZPDialogProblem& problem);
-// "controls[3] (item_id 7): lies partly outside the dialog (past its right edge)".
-std::string ZPDialogProblemText(const ZPDialogProblem& problem);

@@ -3,31 +3,22 @@
 #include "ZPTextEncoding.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
-std::string hex32(uint32_t v) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s = "0x";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        s += digits[(v >> shift) & 0xF];
-    return s;
-}
-
-std::string codePointName(char32_t cp) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", unsigned(cp));
-    return buf;
-}
-
-ZPTagFileContents refuse(ZPTagFileContents&& c, std::string why) {
+ZPTagFileContents refuse(ZPTagFileContents&& c, const ZPTagFileError& why) {
     c.header_version = 0;
     c.dialog = ZPDialogRecord{};
     c.controls.clear();
-    c.error = std::move(why);
+    c.error = why;
     return std::move(c);
+}
+
+ZPTagFileError errorOf(ZPTagFileErrorCode code) {
+    ZPTagFileError e;
+    e.code = code;
+    return e;
 }
 
 } // namespace
@@ -51,16 +42,16 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     if (length > 0)
         std::memcpy(c.header.bytes.data(), bytes, std::min(length, ZPTagHeader::kSize));
     if (length < ZPTagHeader::kSize) {
-        return refuse(std::move(c), "the file is " + std::to_string(length) +
-                                        " bytes long, too short for the 64-byte tag header");
+        ZPTagFileError e = errorOf(ZPTagFileErrorCode::TooShort);
+        e.length = int64_t(length);
+        return refuse(std::move(c), e);
     }
 
     const uint32_t version = c.header.headerVersion();
     if (version == 0) {
-        const uint32_t s = c.header.signature();
-        return refuse(std::move(c), "the signature at offset 60 is " +
-                                        ZPFourCharCodeDescription(s) + " (" + hex32(s) +
-                                        "), not 'zerv' or 'zrv2'");
+        ZPTagFileError e = errorOf(ZPTagFileErrorCode::BadSignature);
+        e.signature = c.header.signature();
+        return refuse(std::move(c), e);
     }
 
     // Offsets come from the file: do all arithmetic in 64 bits and compare with the
@@ -68,11 +59,11 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     const int64_t len = int64_t(length);
     const int64_t d = c.header.dialogOffset();
     if (d < 0 || d + int64_t(ZPDialogRecord::kSize) > len) {
-        return refuse(std::move(c), "the dialog record offset " + std::to_string(d) +
-                                        " (header offset " +
-                                        std::to_string(ZPTagHeader::dialogOffsetOffset(version)) +
-                                        ") leaves no room for the 12-byte dialog record in a " +
-                                        std::to_string(length) + "-byte file");
+        ZPTagFileError e = errorOf(ZPTagFileErrorCode::NoDialogRecord);
+        e.offset = d;
+        e.headerOffset = int64_t(ZPTagHeader::dialogOffsetOffset(version));
+        e.length = len;
+        return refuse(std::move(c), e);
     }
     std::memcpy(c.dialog.bytes.data(), bytes + d, ZPDialogRecord::kSize);
 
@@ -86,9 +77,11 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     for (int64_t i = 0; i < n; ++i) {
         const int64_t at = records + int64_t(ZPControlRecord::kSize) * i;
         if (at + int64_t(ZPControlRecord::kSize) > len) {
-            return refuse(std::move(c), "the file ends inside control record " +
-                                            std::to_string(i + 1) + " of " + std::to_string(n) +
-                                            " (offset " + std::to_string(at) + ")");
+            ZPTagFileError e = errorOf(ZPTagFileErrorCode::RecordCut);
+            e.index = i + 1;
+            e.count = n;
+            e.offset = at;
+            return refuse(std::move(c), e);
         }
     }
 
@@ -100,10 +93,11 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
         const void* nul =
             cursor < len ? std::memchr(bytes + cursor, 0, size_t(len - cursor)) : nullptr;
         if (nul == nullptr) {
-            return refuse(std::move(c), "text " + std::to_string(i + 1) + " of " +
-                                            std::to_string(n) + " (offset " +
-                                            std::to_string(cursor) +
-                                            ") has no terminating NUL before the end of the file");
+            ZPTagFileError e = errorOf(ZPTagFileErrorCode::TextUnterminated);
+            e.index = i + 1;
+            e.count = n;
+            e.offset = cursor;
+            return refuse(std::move(c), e);
         }
         const int64_t end = static_cast<const uint8_t*>(nul) - bytes;
         control.text = ZPDecode8Bit(
@@ -117,22 +111,16 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
 
 bool ZPTagFileWrite(const ZPTagHeader& header, const ZPDialogRecord& dialog,
                     const std::vector<ZPTagFileControl>& controls, std::vector<uint8_t>& out,
-                    std::string* error) {
+                    ZPTagFileError* error) {
     std::vector<std::string> encoded(controls.size());
     size_t total = ZPTagHeader::kSize + ZPDialogRecord::kSize;
     for (size_t i = 0; i < controls.size(); ++i) {
         char32_t bad = 0;
         if (!ZPEncode8Bit(controls[i].text, encoded[i], &bad)) {
             if (error) {
-                std::string what;
-                if (bad == 0)
-                    what = "a NUL character";
-                else if (bad == 0xFFFD)
-                    what = "bytes that are not valid UTF-8";
-                else
-                    what = "the character " + codePointName(bad);
-                *error = "the text of control " + std::to_string(i + 1) + " has " + what +
-                         ", which the file's 8-bit text encoding cannot store";
+                *error = errorOf(ZPTagFileErrorCode::TextNotEncodable);
+                error->index = int64_t(i) + 1;
+                error->codePoint = bad;
             }
             return false;
         }

@@ -15,12 +15,12 @@ ZPZervDialogDocument::~ZPZervDialogDocument() {
 
 bool ZPZervDialogDocument::loadDataRepresentationOfType(const std::vector<uint8_t>& bytes,
                                                         const std::string& type,
-                                                        std::string* error) {
+                                                        ZPTagFileError* error) {
     return loadDataRepresentationOfType(bytes.data(), bytes.size(), type, error);
 }
 
 bool ZPZervDialogDocument::loadDataRepresentationOfType(const uint8_t* bytes, size_t length,
-                                                        const std::string&, std::string* error) {
+                                                        const std::string&, ZPTagFileError* error) {
     // Controls are made as the reader meets them, with no list of the file's records and
     // texts in between: at tens of thousands of controls that list costs as much again.
     std::vector<ZPZervControlRef> controls;
@@ -53,11 +53,10 @@ void ZPZervDialogDocument::countControls() {
 }
 
 bool ZPZervDialogDocument::dataRepresentationOfType(const std::string&, std::vector<uint8_t>& out,
-                                                    std::string* error) const {
+                                                    ZPTagFileError* error) const {
     if (header_version_ == 0) {
         if (error)
-            *error = "the document was not loaded from a dialog tag file, so it has no header "
-                     "to write";
+            *error = ZPTagFileError{ZPTagFileErrorCode::NotLoaded};
         return false;
     }
     std::vector<ZPTagFileControl> pairs;

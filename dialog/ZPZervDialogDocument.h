@@ -27,14 +27,14 @@ public:
     // the reader's reason in `error`, for a file that is not loadable; the document is
     // then unchanged. The type name is not consulted.
     bool loadDataRepresentationOfType(const std::vector<uint8_t>& bytes, const std::string& type,
-                                      std::string* error = nullptr);
+                                      ZPTagFileError* error = nullptr);
     // The same, reading the bytes where they already are.
     bool loadDataRepresentationOfType(const uint8_t* bytes, size_t length, const std::string& type,
-                                      std::string* error = nullptr);
+                                      ZPTagFileError* error = nullptr);
     // The file's bytes for saving. Answers false, with a reason, for a document that was
     // never loaded (it would be an unreadable file) or a text the file cannot store.
     bool dataRepresentationOfType(const std::string& type, std::vector<uint8_t>& out,
-                                  std::string* error = nullptr) const;
+                                  ZPTagFileError* error = nullptr) const;
 
     uint32_t header_version() const { return header_version_; }
     const ZPTagHeader& header() const { return header_; }

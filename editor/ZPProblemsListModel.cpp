@@ -1,5 +1,7 @@
 #include "ZPProblemsListModel.h"
 
+#include "ZPDialogProblemTexts.h"
+
 void ZPProblemsListModel::setProblems(std::vector<ZPDialogProblem> problems) {
     beginResetModel();
     problems_ = std::move(problems);
@@ -27,10 +29,9 @@ QVariant ZPProblemsListModel::data(const QModelIndex& index, int role) const {
     if (!problem || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     if (role == Qt::ToolTipRole)
-        return QString::fromStdString(ZPDialogProblemText(*problem));
-    return QString::fromStdString(index.column() == kControlColumn
-                                      ? ZPDialogProblemSubject(*problem)
-                                      : ZPDialogProblemMessage(*problem));
+        return ZPDialogProblemText(*problem);
+    return index.column() == kControlColumn ? ZPDialogProblemSubject(*problem)
+                                            : ZPDialogProblemMessage(*problem);
 }
 
 QVariant ZPProblemsListModel::headerData(int section, Qt::Orientation orientation, int role) const {

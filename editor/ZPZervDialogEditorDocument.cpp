@@ -5,6 +5,7 @@
 #include "ZPDialogCanvasDelegate.h"
 #include "ZPDialogDocumentWindows.h"
 #include "ZPDocumentWindowHost.h"
+#include "ZPTagFileMessages.h"
 #include "ZPWindowController.h"
 #include "ZPZervDialogDocument.h"
 
@@ -39,11 +40,11 @@ QUndoStack* ZPZervDialogEditorDocument::undoStack() const {
 }
 
 bool ZPZervDialogEditorDocument::readFromData(const QByteArray& data, QString* error) {
-    std::string why;
+    ZPTagFileError why;
     if (!model_->loadDataRepresentationOfType(reinterpret_cast<const uint8_t*>(data.constData()),
                                               size_t(data.size()), "ZervDialog", &why)) {
         if (error)
-            *error = QString::fromStdString(why);
+            *error = ZPTagFileErrorText(why);
         return false;
     }
     // New contents: no step of the history applies to them, and every view reads them
@@ -58,10 +59,10 @@ QString ZPZervDialogEditorDocument::fileExtension() const {
 
 bool ZPZervDialogEditorDocument::dataOfType(QByteArray& data, QString* error) const {
     std::vector<uint8_t> bytes;
-    std::string why;
+    ZPTagFileError why;
     if (!model_->dataRepresentationOfType("ZervDialog", bytes, &why)) {
         if (error)
-            *error = QString::fromStdString(why);
+            *error = ZPTagFileErrorText(why);
         return false;
     }
     data = QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));

@@ -2,6 +2,7 @@
 
 #include "ZPFileName.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -18,10 +19,14 @@
 
 namespace {
 
-void fail(QString* error, const QString& step, int err = 0) {
+// `step` is the English text, marked for translation where it is written.
+void fail(QString* error, const char* step, int err = 0) {
     if (!error)
         return;
-    *error = err ? step + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err)) : step;
+    const QString said = QCoreApplication::translate("ZPFileIO", step);
+    *error = err ? QCoreApplication::translate("ZPFileIO", "%1: %2")
+                       .arg(said, QString::fromLocal8Bit(std::strerror(err)))
+                 : said;
 }
 
 // A file descriptor closed when it goes out of scope, unless closed before.
@@ -72,7 +77,7 @@ ssize_t readSome(int fd, char* into, size_t size, QString* error) {
         if (n >= 0)
             return n;
         if (errno != EINTR) {
-            fail(error, QStringLiteral("cannot be read"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "cannot be read"), errno);
             return -1;
         }
     }
@@ -91,8 +96,11 @@ bool readRest(int fd, QByteArray& data, const ZPFileSizeLimit& limit, QString* e
             return true;
         if (data.size() + n > limit.bytes) {
             if (error) {
-                *error = stream ? limit.tooLong.arg(QStringLiteral("more than %1").arg(limit.bytes))
-                                : limit.tooLong.arg(data.size() + n);
+                *error =
+                    stream
+                        ? limit.tooLong.arg(QCoreApplication::translate("ZPFileIO", "more than %1")
+                                                .arg(limit.bytes))
+                        : limit.tooLong.arg(data.size() + n);
             }
             return false;
         }
@@ -110,11 +118,11 @@ bool readStreamAt(const QByteArray& name, QByteArray& out, QString* error,
     Descriptor stream(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat st;
     if (!stream.isOpen() || ::fstat(stream.get(), &st) != 0) {
-        fail(error, QStringLiteral("cannot be read"), errno);
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "cannot be read"), errno);
         return false;
     }
     if (!isStream(st)) {
-        fail(error, QStringLiteral("is not a regular file"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "is not a regular file"));
         return false;
     }
     return ZPReadWholeStream(stream.get(), out, error, limit);
@@ -186,7 +194,7 @@ bool replaceFile(const QByteArray& target, const struct stat* old, const QByteAr
                  ZPFileAccess access, QString* error) {
     // The folder would allow the rename, but a file its owner made read-only stays so.
     if (old && ::access(target.constData(), W_OK) != 0) {
-        fail(error, QStringLiteral("The file cannot be written"), errno);
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "The file cannot be written"), errno);
         return false;
     }
     removeStaleTemporaryFiles(target);
@@ -205,11 +213,13 @@ bool replaceFile(const QByteArray& target, const struct stat* old, const QByteAr
             break;
     }
     if (fd < 0) {
-        fail(error, QStringLiteral("Could not create a temporary file beside the file"), errno);
+        fail(error,
+             QT_TRANSLATE_NOOP("ZPFileIO", "Could not create a temporary file beside the file"),
+             errno);
         return false;
     }
     Descriptor file(fd);
-    const auto abandon = [&](const QString& step, int err) {
+    const auto abandon = [&](const char* step, int err) {
         fail(error, step, err);
         if (file.isOpen())
             file.close();
@@ -219,7 +229,8 @@ bool replaceFile(const QByteArray& target, const struct stat* old, const QByteAr
     if (ownerOnly) {
         // Whatever the umask: readable and writable by its owner, by no one else.
         if (::fchmod(fd, 0600) != 0)
-            return abandon(QStringLiteral("Could not make the new file private"), errno);
+            return abandon(QT_TRANSLATE_NOOP("ZPFileIO", "Could not make the new file private"),
+                           errno);
     } else if (old) {
         // Only the superuser may give a file to someone else; a group the saver belongs to
         // may be kept by anyone. Otherwise the new file is the saver's, as any new file is.
@@ -229,17 +240,19 @@ bool replaceFile(const QByteArray& target, const struct stat* old, const QByteAr
         // The permission bits; setuid, setgid and sticky are not carried over to a file
         // that someone else may now own.
         if (::fchmod(fd, old->st_mode & 0777) != 0)
-            return abandon(QStringLiteral("Could not give the new file the old one's permissions"),
+            return abandon(QT_TRANSLATE_NOOP(
+                               "ZPFileIO", "Could not give the new file the old one's permissions"),
                            errno);
     }
     if (const int err = writeAll(fd, data))
-        return abandon(QStringLiteral("Could not write the data"), err);
+        return abandon(QT_TRANSLATE_NOOP("ZPFileIO", "Could not write the data"), err);
     if (::fsync(fd) != 0)
-        return abandon(QStringLiteral("Could not write the data"), errno);
+        return abandon(QT_TRANSLATE_NOOP("ZPFileIO", "Could not write the data"), errno);
     if (const int err = file.close())
-        return abandon(QStringLiteral("Could not write the data"), err);
+        return abandon(QT_TRANSLATE_NOOP("ZPFileIO", "Could not write the data"), err);
     if (::rename(temporary.constData(), target.constData()) != 0)
-        return abandon(QStringLiteral("Could not finish writing and replace the file"), errno);
+        return abandon(
+            QT_TRANSLATE_NOOP("ZPFileIO", "Could not finish writing and replace the file"), errno);
     // The rename is kept by the folder: make it last too. A failure here changes nothing
     // on disk that the rename has not already done, so it is not reported.
     const Descriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_CLOEXEC));
@@ -258,15 +271,17 @@ bool writeThrough(const QByteArray& target, const struct stat& st, const QByteAr
         ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | (pipe ? O_NONBLOCK : 0)));
     if (!file.isOpen()) {
         if (pipe && errno == ENXIO)
-            fail(error, QStringLiteral("No program is reading from the pipe"));
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "No program is reading from the pipe"));
         else
-            fail(error, QStringLiteral("Could not open the file for writing"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not open the file for writing"),
+                 errno);
         return false;
     }
     if (pipe) {
         const int flags = ::fcntl(file.get(), F_GETFL);
         if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            fail(error, QStringLiteral("Could not open the file for writing"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not open the file for writing"),
+                 errno);
             return false;
         }
     }
@@ -274,7 +289,7 @@ bool writeThrough(const QByteArray& target, const struct stat& st, const QByteAr
     if (const int closeErr = file.close(); !err)
         err = closeErr;
     if (err) {
-        fail(error, QStringLiteral("Could not write the data"), err);
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not write the data"), err);
         return false;
     }
     return true;
@@ -284,7 +299,9 @@ bool writeThrough(const QByteArray& target, const struct stat& st, const QByteAr
 
 ZPFileSizeLimit ZPTagFileSizeLimit() {
     return {ZPMaximumFileSize,
-            QStringLiteral("The file is %1 bytes long, more than a dialog tag file can be.")};
+            QCoreApplication::translate("ZPFileIO",
+                                        "The file is %1 bytes long, more than a dialog tag file "
+                                        "can be.")};
 }
 
 bool ZPReadWholeStream(int fd, QByteArray& out, QString* error, const ZPFileSizeLimit& limit) {
@@ -301,26 +318,26 @@ bool ZPReadWholeFile(const QString& path, QByteArray& out, QString* error,
     struct stat st;
     // Looked at before it is opened: opening a pipe or a device can block or act on it.
     if (::stat(name.constData(), &st) != 0) {
-        fail(error, QStringLiteral("cannot be read"), errno);
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "cannot be read"), errno);
         return false;
     }
     if (S_ISDIR(st.st_mode)) {
-        fail(error, QStringLiteral("is a folder, not a file"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "is a folder, not a file"));
         return false;
     }
     if (streams == ZPStreams::Read && isStream(st))
         return readStreamAt(name, out, error, limit);
     if (!S_ISREG(st.st_mode)) {
-        fail(error, QStringLiteral("is not a regular file"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "is not a regular file"));
         return false;
     }
     Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.isOpen() || ::fstat(file.get(), &st) != 0) {
-        fail(error, QStringLiteral("cannot be read"), errno);
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "cannot be read"), errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        fail(error, QStringLiteral("is not a regular file"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "is not a regular file"));
         return false;
     }
     if (st.st_size > limit.bytes) {
@@ -355,7 +372,7 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
     struct stat link;
     if (::lstat(name.constData(), &link) != 0) {
         if (errno != ENOENT) {
-            fail(error, QStringLiteral("Could not look at the file"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not look at the file"), errno);
             return false;
         }
         return replaceFile(name, nullptr, data, access, error);
@@ -363,13 +380,15 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
     struct stat target;
     if (::stat(name.constData(), &target) != 0) {
         if (errno == ELOOP)
-            fail(error, QStringLiteral("The path is a link that leads round in a loop; it is "
-                                       "left as it is"));
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO",
+                                          "The path is a link that leads round in a loop; it is "
+                                          "left as it is"));
         else if (errno == ENOENT)
-            fail(error, QStringLiteral("The path is a link to a file that does not exist; it is "
-                                       "left as it is"));
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO",
+                                          "The path is a link to a file that does not exist; it is "
+                                          "left as it is"));
         else
-            fail(error, QStringLiteral("Could not look at the file"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not look at the file"), errno);
         return false;
     }
     if (S_ISREG(target.st_mode)) {
@@ -378,7 +397,7 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
         // Through a link: the file it leads to is replaced, and the link stays.
         char* resolved = ::realpath(name.constData(), nullptr);
         if (!resolved) {
-            fail(error, QStringLiteral("Could not look at the file"), errno);
+            fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "Could not look at the file"), errno);
             return false;
         }
         const QByteArray real(resolved);
@@ -388,10 +407,11 @@ bool ZPWriteFileAtomically(const QString& path, const QByteArray& data, QString*
     if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode))
         return writeThrough(name, target, data, error);
     if (S_ISDIR(target.st_mode))
-        fail(error, QStringLiteral("The path is a folder, not a file"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO", "The path is a folder, not a file"));
     else
-        fail(error, QStringLiteral("The path is a device or a socket, not a file; it is left as "
-                                   "it is"));
+        fail(error, QT_TRANSLATE_NOOP("ZPFileIO",
+                                      "The path is a device or a socket, not a file; it is left as "
+                                      "it is"));
     return false;
 }
 

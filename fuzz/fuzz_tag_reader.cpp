@@ -39,10 +39,10 @@ bool sameRecord(const ZPTagFileContents& a, const ZPTagFileContents& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ZPTagFileContents first = ZPTagFileRead(data, size);
     if (first.header_version == 0) {
-        check(!first.error.empty() && first.controls.empty());
+        check(first.error.failed() && first.controls.empty());
         return 0;
     }
-    check(first.error.empty());
+    check(!first.error.failed());
 
     std::vector<uint8_t> written;
     check(ZPTagFileWrite(first.header, first.dialog, first.controls, written));

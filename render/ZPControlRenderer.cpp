@@ -6,6 +6,7 @@
 #include "ZPVisibleText.h"
 #include "ZPZervControl.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QWidget>
 
@@ -125,7 +126,7 @@ void drawControl(const ZPZervControl& control, const ZPRect& frame, QPainter& pa
         ZPCell& plain = cellOfClass<ZPCell>(true);
         plain.setStringValue(
             text.empty()
-                ? QStringLiteral("Static Text")
+                ? QCoreApplication::translate("ZPControlRenderer", "Static Text")
                 : ZPVisibleText::wrapped(QString(), text, shown, painter.font(), painter.device()));
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);

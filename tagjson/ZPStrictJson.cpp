@@ -2,6 +2,8 @@
 
 #include "ZPTextEncoding.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -115,7 +117,8 @@ private:
             if (!string(where, &key))
                 return false;
             if (!keys.insert(key)) {
-                return fail(where, QStringLiteral("the key \"%1\" appears more than once")
+                return fail(where, QCoreApplication::translate(
+                                       "ZPTagJson", "the key \"%1\" appears more than once")
                                        .arg(QString::fromStdString(key)));
             }
             skipSpace();
@@ -176,10 +179,10 @@ private:
         if (!hex4(unit))
             return true;
         const auto lone = [&] {
-            return fail(where,
-                        QStringLiteral("%1 is half of a UTF-16 surrogate pair without its other "
-                                       "half, not a character")
-                            .arg(QLatin1String(escape, 6)));
+            return fail(where, QCoreApplication::translate(
+                                   "ZPTagJson", "%1 is half of a UTF-16 surrogate pair without "
+                                                "its other half, not a character")
+                                   .arg(QLatin1String(escape, 6)));
         };
         if (QChar::isLowSurrogate(unit))
             return lone();

@@ -3,6 +3,8 @@
 #include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
 
+#include <QCoreApplication>
+
 #include <deque>
 #include <unordered_map>
 
@@ -129,7 +131,10 @@ public:
         for (size_t i = 0; i < a.size(); ++i) {
             const ZPZervControl& ca = *a[i];
             if (matched[i] == kNone) {
-                lines.push_back("removed " + label(i, i, ca) + ": " + ZPTagJsonControl(ca));
+                lines.push_back(QCoreApplication::translate("ZPTagDiff", "removed %1: %2")
+                                    .arg(QString::fromStdString(label(i, i, ca)),
+                                         QString::fromStdString(ZPTagJsonControl(ca)))
+                                    .toStdString());
                 continue;
             }
             const size_t j = matched[i];
@@ -140,10 +145,14 @@ public:
         }
         for (size_t j = 0; j < b.size(); ++j) {
             if (!taken[j])
-                lines.push_back("added " + label(j, j, *b[j]) + ": " + ZPTagJsonControl(*b[j]));
+                lines.push_back(QCoreApplication::translate("ZPTagDiff", "added %1: %2")
+                                    .arg(QString::fromStdString(label(j, j, *b[j])),
+                                         QString::fromStdString(ZPTagJsonControl(*b[j])))
+                                    .toStdString());
         }
         if (!inOrder)
-            lines.push_back("controls: order changed");
+            lines.push_back(
+                QCoreApplication::translate("ZPTagDiff", "controls: order changed").toStdString());
     }
 
 private:

@@ -2,10 +2,12 @@
 
 #include "ZPStrictJson.h"
 #include "ZPTagFile.h"
+#include "ZPTagFileMessages.h"
 #include "ZPTagJsonFastRead.h"
 #include "ZPTextEncoding.h"
 #include "ZPZervDialogDocument.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,19 +35,19 @@ QString typeName(const QJsonValue& v) {
     case QJsonValue::Null:
         return QStringLiteral("null");
     case QJsonValue::Bool:
-        return QStringLiteral("a boolean");
+        return QCoreApplication::translate("ZPTagJson", "a boolean");
     case QJsonValue::Double:
-        return QStringLiteral("a number");
+        return QCoreApplication::translate("ZPTagJson", "a number");
     case QJsonValue::String:
-        return QStringLiteral("a string");
+        return QCoreApplication::translate("ZPTagJson", "a string");
     case QJsonValue::Array:
-        return QStringLiteral("an array");
+        return QCoreApplication::translate("ZPTagJson", "an array");
     case QJsonValue::Object:
-        return QStringLiteral("an object");
+        return QCoreApplication::translate("ZPTagJson", "an object");
     case QJsonValue::Undefined:
         break;
     }
-    return QStringLiteral("nothing");
+    return QCoreApplication::translate("ZPTagJson", "nothing");
 }
 
 QString joined(const QString& place, const QString& key) {
@@ -94,11 +96,15 @@ public:
     bool object(const QJsonValue& v, const Place& place, const QStringList& required,
                 const QStringList& optional, QJsonObject& out) {
         if (!v.isObject())
-            return fail(place, QStringLiteral("expected an object, found ") + typeName(v));
+            return fail(place,
+                        QCoreApplication::translate("ZPTagJson", "expected an object, found %1")
+                            .arg(typeName(v)));
         out = v.toObject();
         for (const QString& key : required) {
             if (!out.contains(key))
-                return fail(place, QStringLiteral("the key \"%1\" is missing").arg(key));
+                return fail(
+                    place,
+                    QCoreApplication::translate("ZPTagJson", "the key \"%1\" is missing").arg(key));
         }
         // Keys other than these are looked for only when there are more keys than these.
         qsizetype known = required.size();
@@ -108,21 +114,24 @@ public:
             return true;
         for (auto it = out.begin(); it != out.end(); ++it) {
             if (!required.contains(it.key()) && !optional.contains(it.key()))
-                return fail(joined(place.text(), it.key()), QStringLiteral("unknown key"));
+                return fail(joined(place.text(), it.key()),
+                            QCoreApplication::translate("ZPTagJson", "unknown key"));
         }
         return true;
     }
 
     bool integer(const QJsonValue& v, const Place& place, int64_t min, int64_t max, int64_t& out) {
         if (!v.isDouble())
-            return fail(place, QStringLiteral("expected an integer, found ") + typeName(v));
+            return fail(place,
+                        QCoreApplication::translate("ZPTagJson", "expected an integer, found %1")
+                            .arg(typeName(v)));
         const double d = v.toDouble();
         if (!std::isfinite(d) || std::floor(d) != d)
-            return fail(place, numberText(d) + QStringLiteral(" is not an integer"));
+            return fail(place, QCoreApplication::translate("ZPTagJson", "%1 is not an integer")
+                                   .arg(numberText(d)));
         if (d < double(min) || d > double(max)) {
-            return fail(
-                place,
-                QStringLiteral("%1 is out of range %2..%3").arg(numberText(d)).arg(min).arg(max));
+            return fail(place, QCoreApplication::translate("ZPTagJson", "%1 is out of range %2..%3")
+                                   .arg(numberText(d), QString::number(min), QString::number(max)));
         }
         out = int64_t(d);
         return true;
@@ -152,8 +161,9 @@ public:
             for (const QChar c : s)
                 printable = printable && c.unicode() >= 0x20 && c.unicode() <= 0x7E;
             if (!printable) {
-                return fail(place, QStringLiteral("\"%1\" is not four printable ASCII "
-                                                  "characters (use the code's number instead)")
+                return fail(place, QCoreApplication::translate(
+                                       "ZPTagJson", "\"%1\" is not four printable ASCII "
+                                                    "characters (use the code's number instead)")
                                        .arg(s));
             }
             const QByteArray a = s.toLatin1();
@@ -161,8 +171,9 @@ public:
             return true;
         }
         if (!v.isDouble()) {
-            return fail(place, QStringLiteral("expected four characters or an integer, found ") +
-                                   typeName(v));
+            return fail(place, QCoreApplication::translate(
+                                   "ZPTagJson", "expected four characters or an integer, found %1")
+                                   .arg(typeName(v)));
         }
         int64_t wide = 0;
         if (!integer(v, place, 0, UINT32_MAX, wide))
@@ -174,7 +185,9 @@ public:
     // A text in the files' 8-bit encoding.
     bool text(const QJsonValue& v, const Place& place, std::string& utf8, std::string& bytes) {
         if (!v.isString())
-            return fail(place, QStringLiteral("expected a string, found ") + typeName(v));
+            return fail(place,
+                        QCoreApplication::translate("ZPTagJson", "expected a string, found %1")
+                            .arg(typeName(v)));
         // Unpaired surrogates were refused before (ZPCheckStrictJson).
         utf8.clear();
         for (const char32_t cp : v.toString().toUcs4())
@@ -182,10 +195,12 @@ public:
         char32_t bad = 0;
         if (!ZPEncode8Bit(utf8, bytes, &bad)) {
             if (bad == 0)
-                return fail(place, QStringLiteral("contains a NUL character, which ends a "
-                                                  "stored text"));
-            return fail(place, QStringLiteral("the character %1 is not in the files' 8-bit "
-                                              "encoding (Mac OS Roman)")
+                return fail(place, QCoreApplication::translate(
+                                       "ZPTagJson", "contains a NUL character, which ends a "
+                                                    "stored text"));
+            return fail(place, QCoreApplication::translate(
+                                   "ZPTagJson", "the character %1 is not in the files' 8-bit "
+                                                "encoding (Mac OS Roman)")
                                    .arg(codePointName(bad)));
         }
         return true;
@@ -217,11 +232,13 @@ int hexValue(QChar c) {
 bool readHeader(Reader& r, const QJsonValue& v, ZPTagHeader& header) {
     const QString place = QStringLiteral("header");
     if (!v.isString())
-        return r.fail(place, QStringLiteral("expected a string, found ") + typeName(v));
+        return r.fail(place, QCoreApplication::translate("ZPTagJson", "expected a string, found %1")
+                                 .arg(typeName(v)));
     const QString s = v.toString();
     if (s.size() != qsizetype(2 * ZPTagHeader::kSize)) {
-        return r.fail(place, QStringLiteral("expected %1 hex digits (the %2 header bytes), "
-                                            "found %3 characters")
+        return r.fail(place, QCoreApplication::translate(
+                                 "ZPTagJson", "expected %1 hex digits (the %2 header bytes), "
+                                              "found %3 characters")
                                  .arg(2 * ZPTagHeader::kSize)
                                  .arg(ZPTagHeader::kSize)
                                  .arg(s.size()));
@@ -230,15 +247,17 @@ bool readHeader(Reader& r, const QJsonValue& v, ZPTagHeader& header) {
         const int hi = hexValue(s[qsizetype(2 * i)]);
         const int lo = hexValue(s[qsizetype(2 * i + 1)]);
         if (hi < 0 || lo < 0) {
-            return r.fail(place, QStringLiteral("character %1 is not a hex digit")
-                                     .arg(hi < 0 ? 2 * i + 1 : 2 * i + 2));
+            return r.fail(
+                place, QCoreApplication::translate("ZPTagJson", "character %1 is not a hex digit")
+                           .arg(hi < 0 ? 2 * i + 1 : 2 * i + 2));
         }
         header.bytes[i] = uint8_t(hi * 16 + lo);
     }
     if (header.headerVersion() == 0) {
         const uint32_t s = header.signature();
-        return r.fail(place, QStringLiteral("the signature in bytes 60..63 is %1, not 'zerv' "
-                                            "or 'zrv2'")
+        return r.fail(place, QCoreApplication::translate(
+                                 "ZPTagJson", "the signature in bytes 60..63 is %1, not 'zerv' "
+                                              "or 'zrv2'")
                                  .arg(QString::fromStdString(ZPFourCharCodeDescription(s))));
     }
     return true;
@@ -280,10 +299,12 @@ bool readControl(Reader& r, const QJsonValue& v, const Place& place, ControlKeys
         const QJsonValue ids = o.value(QLatin1String("bitmap_ids"));
         if (!ids.isArray() || ids.toArray().size() != 2) {
             return r.fail(at("bitmap_ids"),
-                          QStringLiteral("expected an array of two integers, found ") +
-                              (ids.isArray()
-                                   ? QStringLiteral("%1 entries").arg(ids.toArray().size())
-                                   : typeName(ids)));
+                          QCoreApplication::translate("ZPTagJson",
+                                                      "expected an array of two integers, found %1")
+                              .arg(ids.isArray()
+                                       ? QCoreApplication::translate("ZPTagJson", "%1 entries")
+                                             .arg(ids.toArray().size())
+                                       : typeName(ids)));
         }
         for (qsizetype i = 0; i < 2; ++i) {
             if (!r.int16(ids.toArray().at(i), Place(at("bitmap_ids"), i), bitmaps[i]))
@@ -319,7 +340,7 @@ QString parseErrorPlace(const QByteArray& json, int offset) {
             ++column;
         }
     }
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return QCoreApplication::translate("ZPTagJson", "line %1, column %2").arg(line).arg(column);
 }
 
 } // namespace
@@ -332,7 +353,7 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("not valid JSON at %1: %2")
+        error = QCoreApplication::translate("ZPTagJson", "not valid JSON at %1: %2")
                     .arg(parseErrorPlace(json, parseError.offset), parseError.errorString());
         return false;
     }
@@ -359,12 +380,15 @@ bool ZPTagJsonToControls(const QByteArray& json, std::vector<ZPTagFileControl>& 
         list = top.value(QLatin1String("controls"));
     }
     if (!list.isArray()) {
-        error = place + QStringLiteral(": expected an array, found ") + typeName(list);
+        error = place + QStringLiteral(": ") +
+                QCoreApplication::translate("ZPTagJson", "expected an array, found %1")
+                    .arg(typeName(list));
         return false;
     }
     const QJsonArray array = list.toArray();
     if (array.size() > ZPZervDialogDocument::kMaxControlCount) {
-        error = QStringLiteral("%1 controls, more than the %2 a dialog can hold")
+        error = QCoreApplication::translate("ZPTagJson",
+                                            "%1 controls, more than the %2 a dialog can hold")
                     .arg(array.size())
                     .arg(ZPZervDialogDocument::kMaxControlCount);
         return false;
@@ -394,29 +418,30 @@ namespace {
 // that they land exactly as the editor would put them.
 bool writeDialog(const ZPTagJsonDialog& read, std::vector<uint8_t>& file, Reader& r) {
     std::vector<uint8_t> bytes;
-    std::string writeError;
+    ZPTagFileError writeError;
     ZPZervDialogDocument document;
-    std::string loadError;
+    ZPTagFileError loadError;
     if (!ZPTagFileWrite(read.header, read.dialog, read.controls, bytes, &writeError) ||
         !document.loadDataRepresentationOfType(bytes, std::string(), &loadError))
-        return r.fail(QString(),
-                      QString::fromStdString(writeError.empty() ? loadError : writeError));
+        return r.fail(QString(), ZPTagFileErrorText(writeError.failed() ? writeError : loadError));
     // A name equal to the held one is left alone: rewriting it would put a NUL into a
     // name field that fills all 32 bytes. Any other name must fit with its NUL.
     if (document.tagName() != read.tagName) {
         constexpr size_t longest = ZPTagHeader::kNameLength - 1;
         if (read.tagNameBytes.size() > longest) {
             return r.fail(QStringLiteral("tag_name"),
-                          QStringLiteral("%1 bytes long, more than the %2 a name can hold")
+                          QCoreApplication::translate(
+                              "ZPTagJson", "%1 bytes long, more than the %2 a name can hold")
                               .arg(read.tagNameBytes.size())
                               .arg(longest));
         }
         if (!document.setTagName(read.tagName))
-            return r.fail(QStringLiteral("tag_name"), QStringLiteral("cannot be stored"));
+            return r.fail(QStringLiteral("tag_name"),
+                          QCoreApplication::translate("ZPTagJson", "cannot be stored"));
     }
     document.setSubgroup(read.subgroup);
     if (!document.dataRepresentationOfType(std::string(), file, &writeError))
-        return r.fail(QString(), QString::fromStdString(writeError));
+        return r.fail(QString(), ZPTagFileErrorText(writeError));
     return true;
 }
 
@@ -447,7 +472,7 @@ bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& 
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         r.fail(QString(),
-               QStringLiteral("not valid JSON at %1: %2")
+               QCoreApplication::translate("ZPTagJson", "not valid JSON at %1: %2")
                    .arg(parseErrorPlace(json, parseError.offset), parseError.errorString()));
         return finish();
     }
@@ -473,10 +498,11 @@ bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& 
         return finish();
     if (uint32_t(headerVersion) != header.headerVersion()) {
         r.fail(QStringLiteral("header_version"),
-               QStringLiteral("%1 does not match the header's signature '%2', which gives %3")
-                   .arg(headerVersion)
-                   .arg(QString::fromStdString(ZPFourCharCodeBytes(header.signature())))
-                   .arg(header.headerVersion()));
+               QCoreApplication::translate(
+                   "ZPTagJson", "%1 does not match the header's signature '%2', which gives %3")
+                   .arg(QString::number(headerVersion),
+                        QString::fromStdString(ZPFourCharCodeBytes(header.signature())),
+                        QString::number(header.headerVersion())));
         return finish();
     }
 
@@ -503,13 +529,15 @@ bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& 
     const QJsonValue controlsValue = top.value(QLatin1String("controls"));
     if (!controlsValue.isArray()) {
         r.fail(QStringLiteral("controls"),
-               QStringLiteral("expected an array, found ") + typeName(controlsValue));
+               QCoreApplication::translate("ZPTagJson", "expected an array, found %1")
+                   .arg(typeName(controlsValue)));
         return finish();
     }
     const QJsonArray controlsArray = controlsValue.toArray();
     if (controlsArray.size() > ZPZervDialogDocument::kMaxControlCount) {
         r.fail(QStringLiteral("controls"),
-               QStringLiteral("%1 controls, more than the %2 a file can hold")
+               QCoreApplication::translate("ZPTagJson",
+                                           "%1 controls, more than the %2 a file can hold")
                    .arg(controlsArray.size())
                    .arg(ZPZervDialogDocument::kMaxControlCount));
         return finish();
@@ -522,7 +550,8 @@ bool ZPTagJsonToFileThroughParser(const QByteArray& json, std::vector<uint8_t>& 
             return finish();
         if (count != controlsArray.size() && !(count < 0 && controlsArray.isEmpty())) {
             r.fail(QStringLiteral("dialog.control_count"),
-                   QStringLiteral("%1 does not match the number of controls, %2")
+                   QCoreApplication::translate("ZPTagJson",
+                                               "%1 does not match the number of controls, %2")
                        .arg(count)
                        .arg(controlsArray.size()));
             return finish();

@@ -13,7 +13,7 @@ struct ZervtagOption {
     const char* longName; // without its dashes
     char shortName;       // 0: none
     const char* value;    // the name of its value ("FMT"), or nullptr for a flag
-    const char* summary;
+    const char* summary;  // English; translated where it is printed
 };
 
 // What a command is given: its operands in order, and its options by long name (a
@@ -29,13 +29,14 @@ struct ZervtagArguments {
 struct ZervtagCommand {
     const char* name;
     const char* operands; // for the usage text, e.g. "JSON OUT"
-    const char* summary;
+    const char* summary;  // English, like details; translated where they are printed
     std::vector<ZervtagOption> options;
     const char* details; // the rest of the command's --help, whole lines
     int minOperands;
     int maxOperands; // -1: no limit
     // Answers the exit status.
     int (*run)(const ZervtagArguments& arguments);
+    bool drawsPictures = false; // needs the application with widgets
 };
 
 // Exit statuses.

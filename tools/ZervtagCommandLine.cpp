@@ -3,13 +3,16 @@
 #include "ZPFileName.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstring>
 
 namespace {
 
-const ZervtagOption kHelp = {"help", 'h', nullptr, "print this help and exit"};
-const ZervtagOption kVersion = {"version", 0, nullptr, "print the version and exit"};
+const ZervtagOption kHelp = {"help", 'h', nullptr,
+                             QT_TRANSLATE_NOOP("zervtag", "print this help and exit")};
+const ZervtagOption kVersion = {"version", 0, nullptr,
+                                QT_TRANSLATE_NOOP("zervtag", "print the version and exit")};
 
 // Every option by its spelling: "--name" (also "--name=VALUE") or "-c".
 const ZervtagOption* findOption(const QByteArray& spelled, const ZervtagCommand* begin,
@@ -47,6 +50,13 @@ QString text(const QByteArray& bytes) {
 
 } // namespace
 
+QString ZervtagUsageError::message() const {
+    const QString worded = QCoreApplication::translate("zervtag", text);
+    // One arg() for all: a "%2" in a name the user gave is not a place to fill.
+    return values.size() == 1 ? worded.arg(values[0])
+                              : worded.arg(values.value(0), values.value(1));
+}
+
 ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagCommand* begin,
                                            const ZervtagCommand* end) {
     ZervtagCommandLine line;
@@ -72,12 +82,13 @@ ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagC
         const QByteArray spelled = equals < 0 ? argument : argument.left(equals);
         const ZervtagOption* option = findOption(spelled, begin, end);
         if (!option) {
-            line.error = QStringLiteral("unknown option '%1'").arg(text(spelled));
+            line.error = {QT_TRANSLATE_NOOP("zervtag", "unknown option '%1'"), {text(spelled)}};
             return line;
         }
         QString value;
         if (!option->value && equals >= 0) {
-            line.error = QStringLiteral("option '%1' takes no value").arg(text(spelled));
+            line.error = {QT_TRANSLATE_NOOP("zervtag", "option '%1' takes no value"),
+                          {text(spelled)}};
             return line;
         }
         if (option->value) {
@@ -86,8 +97,8 @@ ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagC
             else if (i + 1 < argc)
                 value = text(QByteArray(argv[++i]));
             if (value.isEmpty()) {
-                line.error = QStringLiteral("option '%1' needs a value (%2)")
-                                 .arg(text(spelled), QLatin1String(option->value));
+                line.error = {QT_TRANSLATE_NOOP("zervtag", "option '%1' needs a value (%2)"),
+                              {text(spelled), QLatin1String(option->value)}};
                 return line;
             }
         }
@@ -100,7 +111,8 @@ ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagC
     }
     if (words.isEmpty()) {
         if (!line.help && !line.version && !given.isEmpty())
-            line.error = QStringLiteral("option '%1' needs a command").arg(text(given[0].spelled));
+            line.error = {QT_TRANSLATE_NOOP("zervtag", "option '%1' needs a command"),
+                          {text(given[0].spelled)}};
         return line;
     }
     const QString name = words.takeFirst();
@@ -109,7 +121,7 @@ ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagC
             line.command = c;
     }
     if (!line.command) {
-        line.error = QStringLiteral("unknown command '%1'").arg(name);
+        line.error = {QT_TRANSLATE_NOOP("zervtag", "unknown command '%1'"), {name}};
         return line;
     }
     line.arguments.operands = words;
@@ -117,8 +129,8 @@ ZervtagCommandLine zervtagParseCommandLine(int argc, char** argv, const ZervtagC
         if (g.option == &kHelp || g.option == &kVersion)
             continue;
         if (!commandHasOption(*line.command, g.option->longName)) {
-            line.error = QStringLiteral("'%1' has no option '%2'")
-                             .arg(QLatin1String(line.command->name), text(g.spelled));
+            line.error = {QT_TRANSLATE_NOOP("zervtag", "'%1' has no option '%2'"),
+                          {QLatin1String(line.command->name), text(g.spelled)}};
             return line;
         }
         line.arguments.options.insert(QLatin1String(g.option->longName), g.value);

@@ -6,13 +6,24 @@
 #include "ZervtagCommand.h"
 
 #include <QString>
+#include <QStringList>
+
+// A usage error, worded only when it is printed: the command line is read before the
+// application that carries the user's language exists.
+struct ZervtagUsageError {
+    const char* text = nullptr; // the English text with its places, %1 and %2
+    QStringList values;
+
+    bool isEmpty() const { return text == nullptr; }
+    QString message() const;
+};
 
 struct ZervtagCommandLine {
     const ZervtagCommand* command = nullptr; // null when none is named
     bool help = false;
     bool version = false;
     ZervtagArguments arguments; // the operands after the command's name, and its options
-    QString error;              // a usage error, when not empty
+    ZervtagUsageError error;
 };
 
 // Takes the commands of the table [begin, end): their options together tell which

@@ -1,8 +1,11 @@
 #include "ZervtagIO.h"
 
 #include "ZPFileName.h"
+#include "ZPTagFileMessages.h"
 #include "ZPTagJson.h"
 #include "ZPZervDialogDocument.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,8 +29,10 @@ bool zervtagReadFile(const QString& path, QByteArray& contents, QString& error,
 
 ZPFileSizeLimit zervtagJsonSizeLimit() {
     return {ZPMaximumTagJsonSize,
-            QStringLiteral("The file is %1 bytes long, more than the JSON of a dialog tag file "
-                           "can be (at most %2 bytes, for a file of the largest size, %3 bytes).")
+            QCoreApplication::translate("zervtag",
+                                        "The file is %1 bytes long, more than the JSON of a "
+                                        "dialog tag file can be (at most %2 bytes, for a file of "
+                                        "the largest size, %3 bytes).")
                 .replace(QStringLiteral("%2"), QString::number(ZPMaximumTagJsonSize))
                 .replace(QStringLiteral("%3"), QString::number(ZPMaximumFileSize))};
 }
@@ -40,9 +45,9 @@ bool zervtagLoadDocument(const QString& path, ZPZervDialogDocument& document, QS
     const std::vector<uint8_t> bytes(read.begin(), read.end());
     if (contents)
         *contents = read;
-    std::string reason;
+    ZPTagFileError reason;
     if (!document.loadDataRepresentationOfType(bytes, std::string(), &reason)) {
-        error = QString::fromStdString(reason);
+        error = ZPTagFileErrorText(reason);
         return false;
     }
     return true;

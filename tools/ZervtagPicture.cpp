@@ -3,6 +3,7 @@
 #include "ZPDialogPng.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -34,11 +35,14 @@ bool zervtagPictureFormat(const QString& output, const QString& requested, QByte
     format = asked.toLower().toUtf8();
     if (formats.contains(format))
         return true;
-    error = (byName ? QStringLiteral("the extension '%1' is no picture format that can be "
-                                     "written; name one with --format")
-                    : QStringLiteral("'%1' is no picture format that can be written"))
-                .arg(asked) +
-            QStringLiteral(" (%1)").arg(QString::fromLatin1(formats.join(", ")));
+    const QString known = QString::fromLatin1(formats.join(", "));
+    error = byName ? QCoreApplication::translate("zervtag",
+                                                 "the extension '%1' is no picture format that "
+                                                 "can be written; name one with --format (%2)")
+                         .arg(asked, known)
+                   : QCoreApplication::translate(
+                         "zervtag", "'%1' is no picture format that can be written (%2)")
+                         .arg(asked, known);
     return false;
 }
 

@@ -3,10 +3,12 @@
 // zervtag check --lint FILE...: one line per problem a game would show, "FILE: " and the
 // problem; files without problems print nothing. Exits 0 when there are none, 1 when
 // there are, 2 when a file cannot be loaded (said on standard error, the rest checked).
-#include "ZPDialogProblems.h"
+#include "ZPDialogProblemTexts.h"
 #include "ZPZervDialogDocument.h"
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr int kLintTrouble = 2;
 bool printLine(const QString& line) {
     if (zervtagPrint(zervtagConsoleText(line) + '\n'))
         return true;
-    zervtagPrintError(QStringLiteral("cannot write to standard output"));
+    zervtagPrintError(QCoreApplication::translate("zervtag", "cannot write to standard output"));
     return false;
 }
 
@@ -34,8 +36,7 @@ int lint(const QStringList& paths) {
         for (const ZPDialogProblem& problem : ZPDialogProblems(document)) {
             if (status == kLintClean)
                 status = kLintProblems;
-            if (!printLine(path + QStringLiteral(": ") +
-                           QString::fromStdString(ZPDialogProblemText(problem))))
+            if (!printLine(path + QStringLiteral(": ") + ZPDialogProblemText(problem)))
                 return kLintTrouble;
         }
     }
@@ -55,6 +56,7 @@ int zervtagCheck(const ZervtagArguments& arguments) {
         const bool loaded = zervtagLoadDocument(path, document, error);
         if (!loaded)
             status = ZervtagFailed;
+        // "FILE: ok" is what scripts look for: the same in every language.
         if (!printLine(path + QStringLiteral(": ") + (loaded ? QStringLiteral("ok") : error)))
             return ZervtagFailed;
     }

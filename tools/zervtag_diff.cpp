@@ -6,6 +6,8 @@
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kSame = 0;
@@ -27,8 +29,11 @@ int zervtagDiff(const ZervtagArguments& arguments) {
     }
     std::vector<std::string> lines = ZPTagDiff(documents[0], documents[1]);
     if (lines.empty() && contents[0] != contents[1]) {
-        lines.push_back("bytes that are not part of the dialog differ (between the header and "
-                        "the dialog record, or after the last text)");
+        lines.push_back(QCoreApplication::translate("zervtag",
+                                                    "bytes that are not part of the dialog differ "
+                                                    "(between the header and the dialog record, or "
+                                                    "after the last text)")
+                            .toStdString());
     }
     if (arguments.has("quiet"))
         return lines.empty() ? kSame : kDiffer;
@@ -36,7 +41,8 @@ int zervtagDiff(const ZervtagArguments& arguments) {
     for (const std::string& line : lines)
         text += QByteArray::fromStdString(line) + '\n';
     if (!zervtagPrint(text)) {
-        zervtagPrintError(QStringLiteral("cannot write to standard output"));
+        zervtagPrintError(
+            QCoreApplication::translate("zervtag", "cannot write to standard output"));
         return kTrouble;
     }
     return lines.empty() ? kSame : kDiffer;

@@ -4,6 +4,8 @@
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
+#include <QCoreApplication>
+
 int zervtagExport(const ZervtagArguments& arguments) {
     const QString& path = arguments.operands.at(0);
     ZPZervDialogDocument document;
@@ -13,7 +15,8 @@ int zervtagExport(const ZervtagArguments& arguments) {
         return ZervtagFailed;
     }
     if (!zervtagPrint(ZPTagJsonFromDocument(document))) {
-        zervtagPrintError(QStringLiteral("cannot write to standard output"));
+        zervtagPrintError(
+            QCoreApplication::translate("zervtag", "cannot write to standard output"));
         return ZervtagFailed;
     }
     return ZervtagOk;

@@ -5,6 +5,8 @@
 #include "ZervtagCommand.h"
 #include "ZervtagIO.h"
 
+#include <QCoreApplication>
+
 int zervtagImport(const ZervtagArguments& arguments) {
     const QString& jsonPath = arguments.operands.at(0);
     const QString& outPath = arguments.operands.at(1);
@@ -21,7 +23,8 @@ int zervtagImport(const ZervtagArguments& arguments) {
     }
     const QByteArray file(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     if (!zervtagWriteOutput(outPath, file, error)) {
-        zervtagPrintError(outPath + QStringLiteral(": cannot be written: ") + error);
+        zervtagPrintError(QCoreApplication::translate("zervtag", "%1: cannot be written: %2")
+                              .arg(outPath, error));
         return ZervtagFailed;
     }
     return ZervtagOk;

@@ -1,4 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>ZPControlRenderer</name>
+    <message>
+        <source>Static Text</source>
+        <translation>Statischer Text</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,5 @@
 // The problems a game would show: small dialogs and the lines the check gives for them.
-#include "ZPDialogProblems.h"
+#include "ZPDialogProblemTexts.h"
 #include "ZPTestDialogFile.h"
 #include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
@@ -18,7 +18,7 @@ QStringList problemsOf(const QByteArray& file) {
         return {QStringLiteral("not loadable")};
     QStringList lines;
     for (const ZPDialogProblem& p : ZPDialogProblems(document)) {
-        lines << QString::fromStdString(ZPDialogProblemText(p));
+        lines << ZPDialogProblemText(p);
         // Each names the control it is about, as the list holds it.
         if (p.ofControl && document.controls()[p.position].get() != p.control)
             lines << QStringLiteral("wrong control");

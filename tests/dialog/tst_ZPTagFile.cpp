@@ -1,6 +1,7 @@
 // Reading and writing whole dialog tag files: the main paths and every refusal, each
 // case with its bytes, then a round-trip property over generated files.
 #include "ZPTagFile.h"
+#include "ZPTagFileMessages.h"
 #include "ZPTestTagBytes.h"
 #include "ZPZervDialogDocument.h"
 
@@ -109,7 +110,7 @@ void tst_ZPTagFile::read() {
 
     const std::vector<uint8_t> bytes = toVector(file);
     const ZPTagFileContents c = ZPTagFileRead(bytes.data(), bytes.size());
-    QCOMPARE(c.error, std::string());
+    QVERIFY(!c.error.failed());
     QCOMPARE(c.header_version, headerVersion);
     QCOMPARE(toByteArray({c.header.bytes.begin(), c.header.bytes.end()}), file.left(64));
     QCOMPARE(toByteArray({c.dialog.bytes.begin(), c.dialog.bytes.end()}), dialog);
@@ -189,7 +190,7 @@ void tst_ZPTagFile::refused() {
     const std::vector<uint8_t> bytes = toVector(file);
     const ZPTagFileContents c = ZPTagFileRead(bytes.data(), bytes.size());
     QCOMPARE(c.header_version, 0u);
-    QCOMPARE(QString::fromStdString(c.error), error);
+    QCOMPARE(ZPTagFileErrorText(c.error), error);
     QVERIFY(c.controls.empty());
 }
 
@@ -216,9 +217,9 @@ void tst_ZPTagFile::writerRefusesTextsTheEncodingLacks() {
         {ZPControlRecord{}, "fine"},
         {ZPControlRecord{}, std::string(utf8.data(), size_t(utf8.size()))}};
     std::vector<uint8_t> out;
-    std::string why;
+    ZPTagFileError why;
     QVERIFY(!ZPTagFileWrite(header, dialog, controls, out, &why));
-    QCOMPARE(QString::fromStdString(why), error);
+    QCOMPARE(ZPTagFileErrorText(why), error);
 }
 
 void tst_ZPTagFile::writerKeepsControlCountAsHeld() {
@@ -247,7 +248,7 @@ void tst_ZPTagFile::roundTripOfGeneratedFiles() {
             file.push_back(uint8_t(rng.bounded(256)));
 
         const ZPTagFileContents c = ZPTagFileRead(file.data(), file.size());
-        QVERIFY2(c.header_version == version, label + ": " + c.error.c_str());
+        QVERIFY2(c.header_version == version, label + ": " + ZPTagFileErrorText(c.error).toUtf8());
         QVERIFY2(c.header.bytes == g.header.bytes, label);
         QVERIFY2(c.dialog.bytes == g.dialog.bytes, label);
         QVERIFY2(c.controls.size() == g.controls.size(), label);

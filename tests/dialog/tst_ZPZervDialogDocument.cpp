@@ -36,7 +36,7 @@ QByteArray fileWith(int variant, const std::vector<uint16_t>& itemIDs,
     return f;
 }
 
-bool load(ZPZervDialogDocument& d, const QByteArray& file, std::string* error = nullptr) {
+bool load(ZPZervDialogDocument& d, const QByteArray& file, ZPTagFileError* error = nullptr) {
     return d.loadDataRepresentationOfType(toVector(file), "zerv dialog", error);
 }
 
@@ -239,9 +239,9 @@ void tst_ZPZervDialogDocument::unloadedDocument() {
 
     // Its 76 zero bytes would be a file nobody can open again: saving refuses.
     std::vector<uint8_t> out;
-    std::string error;
+    ZPTagFileError error;
     QVERIFY(!d.dataRepresentationOfType("zerv dialog", out, &error));
-    QVERIFY(!error.empty());
+    QCOMPARE(error.code, ZPTagFileErrorCode::NotLoaded);
 }
 
 void tst_ZPZervDialogDocument::failedLoadChangesNothing() {
@@ -250,10 +250,12 @@ void tst_ZPZervDialogDocument::failedLoadChangesNothing() {
     QVERIFY(load(d, file));
     const ZPZervControl* first = d.controls()[0].get();
 
-    std::string error;
+    ZPTagFileError error;
     QVERIFY(!load(d, fileWith(1, {1, 2, 3}).chopped(1), &error));
-    QCOMPARE(error, std::string("text 3 of 3 (offset 154) has no terminating NUL before the end "
-                                "of the file"));
+    QCOMPARE(error.code, ZPTagFileErrorCode::TextUnterminated);
+    QCOMPARE(error.index, int64_t(3));
+    QCOMPARE(error.count, int64_t(3));
+    QCOMPARE(error.offset, int64_t(154));
     QCOMPARE(d.header_version(), 2u);
     QCOMPARE(d.controls().size(), size_t(2));
     QCOMPARE(d.controls()[0].get(), first);

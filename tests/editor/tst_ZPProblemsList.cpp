@@ -6,6 +6,7 @@
 #include "ZPContentsWindow.h"
 #include "ZPCurrentDocument.h"
 #include "ZPDialogEditLayer.h"
+#include "ZPDialogProblemTexts.h"
 #include "ZPProblemsList.h"
 #include "ZPProblemsListModel.h"
 
@@ -28,7 +29,7 @@ QByteArray spreadFile() {
 QStringList rows(const ZPProblemsList& list) {
     QStringList texts;
     for (const ZPDialogProblem& p : list.model()->problems())
-        texts << QString::fromStdString(ZPDialogProblemText(p));
+        texts << ZPDialogProblemText(p);
     return texts;
 }
 

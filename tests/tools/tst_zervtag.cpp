@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,19 @@ Run zervtagInShell(const QString& folder, const QByteArray& script,
     return finish(p, shell, {QStringLiteral("-c"), QString::fromUtf8(script)});
 }
 
+// zervtag under a language: "de" speaks German, "C" the English of the sources.
+Run zervtagIn(const QString& language, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"),
+                       language == QLatin1String("de") ? QStringLiteral("de_DE.UTF-8") : language);
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    return finish(p, QStringLiteral(ZP_ZERVTAG), arguments);
+}
+
 QString example(const char* name) {
     return QStringLiteral(ZP_EXAMPLES_DIR "/") + name;
 }
@@ -88,6 +102,9 @@ private slots:
     void lint_data();
     void lint();
     void exportOfAnUnloadableFile();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
+    void aDamagedFileNamesTheSameNumbersInGerman();
     void importRefusalWritesNothing();
     void importToAPathThatCannotBeWritten();
     void renderDrawsTheDialog();
@@ -634,6 +651,79 @@ void tst_zervtag::jsonLongerThanAnyFileCanHave() {
                         QByteArray::number(ZPMaximumTagJsonSize) +
                         " bytes, for a file of the largest size, 268435456 bytes).\n");
     QVERIFY(!QFile::exists(tmp_.filePath("never.zerv")));
+}
+
+void tst_zervtag::speaksTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("out"); // the start of standard output
+    QTest::addColumn<QByteArray>("err"); // held by standard error
+
+    const QString missing = QStringLiteral("/nonexistent/missing.zerv");
+    QTest::newRow("--help, German")
+        << "de" << QStringList{"--help"} << 0
+        << QByteArray("Aufruf: zervtag COMMAND [OPTION]... ARGUMENT...\n") << QByteArray();
+    QTest::newRow("--help, English")
+        << "C" << QStringList{"--help"} << 0
+        << QByteArray("Usage: zervtag COMMAND [OPTION]... ARGUMENT...\n") << QByteArray();
+    QTest::newRow("usage error, German")
+        << "de" << QStringList{"frob"} << 2 << QByteArray()
+        << QByteArray("zervtag: unbekannter Befehl 'frob'\nWeitere Informationen mit 'zervtag "
+                      "--help'.\n");
+    QTest::newRow("usage error, English")
+        << "C" << QStringList{"frob"} << 2 << QByteArray()
+        << QByteArray("zervtag: unknown command 'frob'\nTry 'zervtag --help' for more "
+                      "information.\n");
+    QTest::newRow("a file that cannot be read, German")
+        << "de" << QStringList{"export", missing} << 1 << QByteArray()
+        << QByteArray("zervtag: /nonexistent/missing.zerv: kann nicht gelesen werden: ");
+    QTest::newRow("a file that cannot be read, English")
+        << "C" << QStringList{"export", missing} << 1 << QByteArray()
+        << QByteArray("zervtag: /nonexistent/missing.zerv: cannot be read: ");
+    // What scripts read stays as it is.
+    QTest::newRow("check's ok, German") << "de" << QStringList{"check", example("login.zerv")} << 0
+                                        << example("login.zerv").toUtf8() + ": ok\n"
+                                        << QByteArray();
+}
+
+void tst_zervtag::speaksTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run r = zervtagIn(language, arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.out.startsWith(out), r.out.constData());
+    if (err.isEmpty())
+        QCOMPARE(r.err, QByteArray());
+    else
+        QVERIFY2(r.err.contains(err), r.err.constData());
+}
+
+void tst_zervtag::aDamagedFileNamesTheSameNumbersInGerman() {
+    // Header and dialog record whole, the first control record cut off.
+    const QString file = tmp_.filePath("cut.zerv");
+    QVERIFY(writeAll(file, readAll(example("login.zerv")).left(80)));
+    const Run english = zervtagIn(QStringLiteral("C"), {"check", file});
+    const Run german = zervtagIn(QStringLiteral("de"), {"check", file});
+    QCOMPARE(english.exitCode, 1);
+    QCOMPARE(german.exitCode, 1);
+    QVERIFY2(english.out.contains("the file ends inside control record 1 of "),
+             english.out.constData());
+    QVERIFY2(german.out.contains("die Datei endet innerhalb von Steuerelement-Datensatz 1 von "),
+             german.out.constData());
+    const auto numbers = [&file](const QByteArray& line) {
+        QStringList found;
+        const QString message = QString::fromUtf8(line).mid(file.size());
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("\\d+")).globalMatch(message))
+            found << m.captured();
+        return found;
+    };
+    QCOMPARE(numbers(german.out), numbers(english.out));
+    QVERIFY(numbers(english.out).contains(QStringLiteral("76"))); // the record's offset
 }
 
 QTEST_GUILESS_MAIN(tst_zervtag)
