@@ -1,0 +1,152 @@
+#include "ZPLayoutViewAccessible.h"
+
+#include "ZPLayoutObjectAccessible.h"
+#include "ZPLayoutView.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+QAccessibleInterface* layoutViewInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String("ZPLayoutView"))
+        return nullptr;
+    auto* view = qobject_cast<ZPLayoutView*>(object);
+    return view ? new ZPLayoutViewAccessible(view) : nullptr;
+}
+
+void announce(QAccessibleInterface* child, QAccessible::Event type) {
+    if (child == nullptr)
+        return;
+    QAccessibleEvent event(child, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void ZPInstallLayoutViewAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(layoutViewInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+ZPLayoutViewAccessible::ZPLayoutViewAccessible(ZPLayoutView* view)
+    : QAccessibleWidget(view, QAccessible::Canvas) {}
+
+ZPLayoutView* ZPLayoutViewAccessible::view() const {
+    return static_cast<ZPLayoutView*>(widget());
+}
+
+int ZPLayoutViewAccessible::objectCount() const {
+    // A file holds at most 65,535 controls; a generic view is capped where int ends.
+    return int(std::min<size_t>(view()->numberOfRegisteredObjects(), INT_MAX / 2));
+}
+
+int ZPLayoutViewAccessible::childCount() const {
+    return objectCount() + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* ZPLayoutViewAccessible::child(int index) const {
+    if (index < 0)
+        return nullptr;
+    const int objects = objectCount();
+    if (index < objects)
+        return view()->accessibleObjects().interfaceOf(
+            view()->registeredObjectAtIndex(size_t(index)));
+    return QAccessibleWidget::child(index - objects);
+}
+
+int ZPLayoutViewAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (const auto* object = dynamic_cast<const ZPLayoutObjectAccessible*>(child)) {
+        if (object->view() != view())
+            return -1;
+        const std::ptrdiff_t index = view()->indexOfRegisteredObject(object->layoutObject());
+        return index < objectCount() ? int(index) : -1;
+    }
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : objectCount() + index;
+}
+
+QAccessibleInterface* ZPLayoutViewAccessible::childAt(int x, int y) const {
+    // The view's own widgets (a size grip) lie over its objects.
+    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+        return widget;
+    ZPLayoutView* canvas = view();
+    const QPoint pixel = canvas->mapFromGlobal(QPoint(x, y));
+    if (!canvas->rect().contains(pixel))
+        return nullptr;
+    // As a click there: the unit where that pixel begins.
+    const double zoom = double(canvas->zoom());
+    const ZPPoint unit = ZPMakePoint(float(pixel.x() / zoom), float(pixel.y() / zoom));
+    return canvas->accessibleObjects().interfaceOf(canvas->objectAtPoint(unit));
+}
+
+QAccessibleInterface* ZPLayoutViewAccessible::focusChild() const {
+    if (QAccessibleInterface* current =
+            view()->accessibleObjects().interfaceOf(view()->currentObject()))
+        return current;
+    return QAccessibleWidget::focusChild();
+}
+
+QAccessible::State ZPLayoutViewAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.multiSelectable = true;
+    return state;
+}
+
+// --- The view's side ---
+
+ZPObject* ZPLayoutView::currentObject() const {
+    const std::vector<ZPObject*>& selected = selection_.objects();
+    return selected.empty() ? nullptr : selected.back();
+}
+
+ZPLayoutObjectAccessibles& ZPLayoutView::accessibleObjects() {
+    if (!accessibleObjects_)
+        accessibleObjects_ = std::make_unique<ZPLayoutObjectAccessibles>(this);
+    return *accessibleObjects_;
+}
+
+void ZPLayoutView::noteAccessibleSelection() {
+    if (!QAccessible::isActive())
+        return;
+    // One object selected is that object's news; any other selection the view's, once,
+    // however many objects it holds.
+    const std::vector<ZPObject*>& selected = selection_.objects();
+    if (selected.size() == 1) {
+        announce(accessibleObjects().interfaceOf(selected.front()), QAccessible::Selection);
+    } else {
+        QAccessibleEvent event(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
+    noteAccessibleFocus();
+}
+
+void ZPLayoutView::noteAccessibleFocus() {
+    // Only the view with the keys moves a screen reader's focus: selecting from the list
+    // of another window leaves it there.
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    announce(accessibleObjects().interfaceOf(currentObject()), QAccessible::Focus);
+}
+
+void ZPLayoutView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    // Qt announces the view itself after this returns; the current object comes after it.
+    QMetaObject::invokeMethod(
+        this,
+        [view = QPointer<ZPLayoutView>(this)] {
+            if (view)
+                view->noteAccessibleFocus();
+        },
+        Qt::QueuedConnection);
+}
