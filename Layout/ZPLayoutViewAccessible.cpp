@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QMetaObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <climits>
@@ -20,11 +21,34 @@ QAccessibleInterface* layoutViewInterface(const QString& className, QObject* obj
     return view ? new ZPLayoutViewAccessible(view) : nullptr;
 }
 
+// Whether a screen reader listens, as Qt's activation notices tell: the platform turns
+// accessibility on and off through them (and tests can too, without a platform bridge).
+class ActivationWatch : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { active_ = active; }
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
+// Never destroyed: Qt keeps the address until the process ends.
+ActivationWatch& activationWatch() {
+    static auto* watch = new ActivationWatch;
+    return *watch;
+}
+
+ZPAccessibilityEventSink eventSink = QAccessible::updateAccessibility;
+
+void announce(QAccessibleEvent& event) {
+    eventSink(&event);
+}
+
 void announce(QAccessibleInterface* child, QAccessible::Event type) {
     if (child == nullptr)
         return;
     QAccessibleEvent event(child, type);
-    QAccessible::updateAccessibility(&event);
+    announce(event);
 }
 
 } // namespace
@@ -32,9 +56,21 @@ void announce(QAccessibleInterface* child, QAccessible::Event type) {
 void ZPInstallLayoutViewAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(layoutViewInterface);
+        QAccessible::installActivationObserver(&activationWatch());
         return true;
     }();
     (void)installed;
+}
+
+ZPAccessibilityEventSink ZPSetAccessibilityEventSink(ZPAccessibilityEventSink sink) {
+    const ZPAccessibilityEventSink previous = eventSink;
+    eventSink = sink ? sink : QAccessible::updateAccessibility;
+    return previous;
+}
+
+bool ZPScreenReaderListens() {
+    // A platform that turned accessibility on before the first view was made told nobody.
+    return activationWatch().active() || QAccessible::isActive();
 }
 
 ZPLayoutViewAccessible::ZPLayoutViewAccessible(ZPLayoutView* view)
@@ -75,10 +111,16 @@ int ZPLayoutViewAccessible::indexOfChild(const QAccessibleInterface* child) cons
 }
 
 QAccessibleInterface* ZPLayoutViewAccessible::childAt(int x, int y) const {
-    // The view's own widgets (a size grip) lie over its objects.
-    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
-        return widget;
+    // The view's own widgets (a size grip) lie over its objects. Not asked of
+    // QAccessibleWidget, which would look through every object's child.
     ZPLayoutView* canvas = view();
+    const QObjectList& children = canvas->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (widget && !widget->isWindow() && widget->isVisible() &&
+            QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(widget);
+    }
     const QPoint pixel = canvas->mapFromGlobal(QPoint(x, y));
     if (!canvas->rect().contains(pixel))
         return nullptr;
@@ -115,7 +157,7 @@ ZPLayoutObjectAccessibles& ZPLayoutView::accessibleObjects() {
 }
 
 void ZPLayoutView::noteAccessibleSelection() {
-    if (!QAccessible::isActive())
+    if (!ZPScreenReaderListens())
         return;
     // One object selected is that object's news; any other selection the view's, once,
     // however many objects it holds.
@@ -124,7 +166,7 @@ void ZPLayoutView::noteAccessibleSelection() {
         announce(accessibleObjects().interfaceOf(selected.front()), QAccessible::Selection);
     } else {
         QAccessibleEvent event(this, QAccessible::SelectionWithin);
-        QAccessible::updateAccessibility(&event);
+        announce(event);
     }
     noteAccessibleFocus();
 }
@@ -132,14 +174,14 @@ void ZPLayoutView::noteAccessibleSelection() {
 void ZPLayoutView::noteAccessibleFocus() {
     // Only the view with the keys moves a screen reader's focus: selecting from the list
     // of another window leaves it there.
-    if (!QAccessible::isActive() || !hasFocus())
+    if (!ZPScreenReaderListens() || !hasFocus())
         return;
     announce(accessibleObjects().interfaceOf(currentObject()), QAccessible::Focus);
 }
 
 void ZPLayoutView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (!QAccessible::isActive())
+    if (!ZPScreenReaderListens())
         return;
     // Qt announces the view itself after this returns; the current object comes after it.
     QMetaObject::invokeMethod(

@@ -24,5 +24,15 @@ private:
     int objectCount() const;
 };
 
-// Lets Qt make a ZPLayoutViewAccessible for every layout view; the first view calls it.
+// Lets Qt make a ZPLayoutViewAccessible for every layout view, and starts following
+// whether a screen reader listens; the first view calls it.
 void ZPInstallLayoutViewAccessibility();
+// Whether a screen reader listens: until one does, the views make no interfaces for their
+// objects and send no events.
+bool ZPScreenReaderListens();
+
+// Where the views' accessibility events go: Qt's QAccessible::updateAccessibility, unless
+// replaced (null puts Qt's back); answers the one replaced. Qt passes nothing on while no
+// platform bridge is active, which a test cannot turn on: a test records them here.
+using ZPAccessibilityEventSink = void (*)(QAccessibleEvent* event);
+ZPAccessibilityEventSink ZPSetAccessibilityEventSink(ZPAccessibilityEventSink sink);
