@@ -93,30 +93,11 @@ QAccessible::State ZPLayoutObjectAccessible::state() const {
     return state;
 }
 
-ZPLayoutObjectAccessibles::~ZPLayoutObjectAccessibles() {
-    for (const auto& entry : ids_)
-        QAccessible::deleteAccessibleInterface(entry.second);
-}
-
-QAccessibleInterface* ZPLayoutObjectAccessibles::interfaceOf(ZPObject* object) {
-    if (object == nullptr || !view_->isObjectRegistered(object))
+QAccessibleInterface* ZPAccessibleInterfaceOfObject(ZPLayoutView* view, ZPObject* object) {
+    if (view == nullptr || object == nullptr || !view->isObjectRegistered(object))
         return nullptr;
-    const auto found = ids_.find(object);
-    if (found != ids_.end()) {
-        // Qt's cache may have been emptied behind our back (on its own cleanup).
-        if (QAccessibleInterface* made = QAccessible::accessibleInterface(found->second))
-            return made;
-        ids_.erase(found);
-    }
-    auto* made = new ZPLayoutObjectAccessible(view_, object);
-    ids_.emplace(object, QAccessible::registerAccessibleInterface(made));
-    return made;
-}
-
-void ZPLayoutObjectAccessibles::forget(ZPObject* object) {
-    const auto found = ids_.find(object);
-    if (found == ids_.end())
-        return;
-    QAccessible::deleteAccessibleInterface(found->second);
-    ids_.erase(found);
+    ZPAccessibleIds& made = view->accessibleObjects();
+    if (QAccessibleInterface* found = made.find(object))
+        return found;
+    return made.add(object, new ZPLayoutObjectAccessible(view, object));
 }

@@ -8,8 +8,6 @@
 #include <QAccessible>
 #include <QPointer>
 
-#include <unordered_map>
-
 class ZPLayoutView;
 class ZPObject;
 
@@ -42,24 +40,7 @@ private:
     ZPObject* object_;
 };
 
-// The interfaces of one view's objects that a screen reader asked for, by object. Each is
-// registered with Qt's accessibility cache when first asked for, and deleted when its
-// object leaves the view, or with the view.
-class ZPLayoutObjectAccessibles {
-public:
-    explicit ZPLayoutObjectAccessibles(ZPLayoutView* view) : view_(view) {}
-    ~ZPLayoutObjectAccessibles();
-    ZPLayoutObjectAccessibles(const ZPLayoutObjectAccessibles&) = delete;
-    ZPLayoutObjectAccessibles& operator=(const ZPLayoutObjectAccessibles&) = delete;
-
-    // The interface of a registered object, made on first need; null for any other object.
-    QAccessibleInterface* interfaceOf(ZPObject* object);
-    // The object left the view: its interface, if one was made, goes.
-    void forget(ZPObject* object);
-    // How many interfaces are made.
-    size_t size() const { return ids_.size(); }
-
-private:
-    ZPLayoutView* view_;
-    std::unordered_map<const ZPObject*, QAccessible::Id> ids_;
-};
+// The interface of an object registered in `view`, made and kept in the view's
+// accessibleObjects() on first need; null for any other object. The view deletes it when
+// the object leaves.
+QAccessibleInterface* ZPAccessibleInterfaceOfObject(ZPLayoutView* view, ZPObject* object);

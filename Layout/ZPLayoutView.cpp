@@ -1,8 +1,6 @@
 // The layout view: registry, selection, delegate and guides.
 #include "ZPLayoutView.h"
 
-#include "ZPLayoutObjectAccessible.h"
-#include "ZPLayoutViewAccessible.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <algorithm>
@@ -20,7 +18,7 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The pointer's shape and position follow it over the canvas, not only in drags.
     setMouseTracking(true);
-    ZPInstallLayoutViewAccessibility();
+    installAccessibility();
 }
 
 ZPLayoutView::~ZPLayoutView() {
@@ -114,8 +112,8 @@ void ZPLayoutView::unregister(ZPObject* object, Registration& registration) {
     grid_.remove(&registration);
     drawingOrder_[registration.position] = nullptr;
     ++drawingOrderGaps_;
-    if (accessibleObjects_)
-        accessibleObjects_->forget(object);
+    if (!accessibleObjects_.empty())
+        accessibleObjects_.remove(object);
     // May destroy the object when the registration held the last reference.
     registry_.erase(object);
 }

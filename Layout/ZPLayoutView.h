@@ -5,6 +5,7 @@
 // with the mouse and the keyboard.
 #pragma once
 
+#include "ZPAccessibleIds.h"
 #include "ZPCanvasBackingImage.h"
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
@@ -25,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-class ZPLayoutObjectAccessibles;
 class ZPLayoutViewDelegate;
 
 // Posted on ZPNotificationCenter::defaultCenter(). The `object` of the two selection
@@ -139,8 +139,9 @@ public:
     // The object a screen reader takes as the one being worked on: the one last selected,
     // or null.
     ZPObject* currentObject() const;
-    // The accessible interfaces made for its objects so far (ZPLayoutViewAccessible.cpp).
-    ZPLayoutObjectAccessibles& accessibleObjects();
+    // The accessible interfaces made for its objects so far (ZPLayoutObjectAccessible),
+    // each deleted when its object leaves.
+    ZPAccessibleIds& accessibleObjects() { return accessibleObjects_; }
 
     // Not owned. setDelegate ignores a delegate that does not respond to frameForObject,
     // null included, so once set a delegate is replaced but never cleared.
@@ -285,6 +286,8 @@ private:
     // keys, of the current object; nothing at all while none listens.
     void noteAccessibleSelection();
     void noteAccessibleFocus();
+    // Lets Qt make the view's accessible interface (ZPLayoutViewAccessible.cpp).
+    static void installAccessibility();
 
     // One registered object: a reference to it, its place in the drawing order, and its
     // entry in the grid, filed under its node frame.
@@ -444,6 +447,6 @@ private:
     bool dragIsHeld_ = false;
     QPointF heldDragPosition_;
     QBasicTimer heldDragTimer_;
-    // Made when a screen reader first asks for an object.
-    std::unique_ptr<ZPLayoutObjectAccessibles> accessibleObjects_;
+    // Empty until a screen reader asks for an object.
+    ZPAccessibleIds accessibleObjects_;
 };

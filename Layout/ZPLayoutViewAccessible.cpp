@@ -94,8 +94,8 @@ QAccessibleInterface* ZPLayoutViewAccessible::child(int index) const {
         return nullptr;
     const int objects = objectCount();
     if (index < objects)
-        return view()->accessibleObjects().interfaceOf(
-            view()->registeredObjectAtIndex(size_t(index)));
+        return ZPAccessibleInterfaceOfObject(view(),
+                                             view()->registeredObjectAtIndex(size_t(index)));
     return QAccessibleWidget::child(index - objects);
 }
 
@@ -127,12 +127,12 @@ QAccessibleInterface* ZPLayoutViewAccessible::childAt(int x, int y) const {
     // As a click there: the unit where that pixel begins.
     const double zoom = double(canvas->zoom());
     const ZPPoint unit = ZPMakePoint(float(pixel.x() / zoom), float(pixel.y() / zoom));
-    return canvas->accessibleObjects().interfaceOf(canvas->objectAtPoint(unit));
+    return ZPAccessibleInterfaceOfObject(canvas, canvas->objectAtPoint(unit));
 }
 
 QAccessibleInterface* ZPLayoutViewAccessible::focusChild() const {
     if (QAccessibleInterface* current =
-            view()->accessibleObjects().interfaceOf(view()->currentObject()))
+            ZPAccessibleInterfaceOfObject(view(), view()->currentObject()))
         return current;
     return QAccessibleWidget::focusChild();
 }
@@ -150,10 +150,8 @@ ZPObject* ZPLayoutView::currentObject() const {
     return selected.empty() ? nullptr : selected.back();
 }
 
-ZPLayoutObjectAccessibles& ZPLayoutView::accessibleObjects() {
-    if (!accessibleObjects_)
-        accessibleObjects_ = std::make_unique<ZPLayoutObjectAccessibles>(this);
-    return *accessibleObjects_;
+void ZPLayoutView::installAccessibility() {
+    ZPInstallLayoutViewAccessibility();
 }
 
 void ZPLayoutView::noteAccessibleSelection() {
@@ -163,7 +161,7 @@ void ZPLayoutView::noteAccessibleSelection() {
     // however many objects it holds.
     const std::vector<ZPObject*>& selected = selection_.objects();
     if (selected.size() == 1) {
-        announce(accessibleObjects().interfaceOf(selected.front()), QAccessible::Selection);
+        announce(ZPAccessibleInterfaceOfObject(this, selected.front()), QAccessible::Selection);
     } else {
         QAccessibleEvent event(this, QAccessible::SelectionWithin);
         announce(event);
@@ -176,7 +174,7 @@ void ZPLayoutView::noteAccessibleFocus() {
     // of another window leaves it there.
     if (!ZPScreenReaderListens() || !hasFocus())
         return;
-    announce(accessibleObjects().interfaceOf(currentObject()), QAccessible::Focus);
+    announce(ZPAccessibleInterfaceOfObject(this, currentObject()), QAccessible::Focus);
 }
 
 void ZPLayoutView::focusInEvent(QFocusEvent* event) {

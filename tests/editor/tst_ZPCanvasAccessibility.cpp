@@ -3,7 +3,6 @@
 // at any zoom and its selection; a new selection announced, and nothing made or sent while
 // no screen reader listens.
 #include "ZPDialogCanvasDelegate.h"
-#include "ZPLayoutObjectAccessible.h"
 #include "ZPLayoutView.h"
 #include "ZPLayoutViewAccessible.h"
 #include "ZPTestDialogFile.h"
