@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -81,7 +80,7 @@ ZPLayoutView* ZPLayoutViewAccessible::view() const {
 }
 
 int ZPLayoutViewAccessible::objectCount() const {
-    // A file holds at most 65,535 controls; a generic view is capped where int ends.
+    // A dialog holds at most 32,767 controls; any view stops well short of int's end.
     return int(std::min<size_t>(view()->numberOfRegisteredObjects(), INT_MAX / 2));
 }
 
@@ -183,10 +182,5 @@ void ZPLayoutView::focusInEvent(QFocusEvent* event) {
         return;
     // Qt announces the view itself after this returns; the current object comes after it.
     QMetaObject::invokeMethod(
-        this,
-        [view = QPointer<ZPLayoutView>(this)] {
-            if (view)
-                view->noteAccessibleFocus();
-        },
-        Qt::QueuedConnection);
+        this, [this] { noteAccessibleFocus(); }, Qt::QueuedConnection);
 }
