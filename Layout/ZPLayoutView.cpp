@@ -18,6 +18,7 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The pointer's shape and position follow it over the canvas, not only in drags.
     setMouseTracking(true);
+    installAccessibility();
 }
 
 ZPLayoutView::~ZPLayoutView() {
@@ -111,6 +112,8 @@ void ZPLayoutView::unregister(ZPObject* object, Registration& registration) {
     grid_.remove(&registration);
     drawingOrder_[registration.position] = nullptr;
     ++drawingOrderGaps_;
+    if (!accessibleObjects_.empty())
+        accessibleObjects_.remove(object);
     // May destroy the object when the registration held the last reference.
     registry_.erase(object);
 }
@@ -219,6 +222,19 @@ ZPRect ZPLayoutView::nodeFrameForObject(ZPObject* object) const {
     return found == nullptr ? ZPRect{} : found->frame;
 }
 
+ZPObject* ZPLayoutView::registeredObjectAtIndex(size_t index) {
+    closeDrawingOrderGaps();
+    return index < drawingOrder_.size() ? drawingOrder_[index]->object.get() : nullptr;
+}
+
+std::ptrdiff_t ZPLayoutView::indexOfRegisteredObject(ZPObject* object) {
+    const Registration* found = registry_.find(object);
+    if (found == nullptr)
+        return -1;
+    closeDrawingOrderGaps();
+    return std::ptrdiff_t(found->position);
+}
+
 ZPLayoutView::Registration* ZPLayoutView::registrationAtPoint(ZPPoint point) const {
     std::vector<ZPLayoutGridItem*> found;
     grid_.itemsAtPoint(point, found);
@@ -260,6 +276,7 @@ void ZPLayoutView::selectObjectByExtendingSelection(ZPObject* object, bool exten
     selection_.append(object);
     setNeedsDisplayInRect(delegateFrame(object));
     noteReferenceObject();
+    noteAccessibleSelection();
 }
 
 void ZPLayoutView::deselectObject(ZPObject* object) {
@@ -274,6 +291,7 @@ void ZPLayoutView::deselectObject(ZPObject* object) {
     selection_.remove(object);
     setNeedsDisplayInRect(delegateFrame(object));
     noteReferenceObject();
+    noteAccessibleSelection();
 }
 
 void ZPLayoutView::deselectAllObjects() {
@@ -285,6 +303,7 @@ void ZPLayoutView::deselectAllObjects() {
         setNeedsDisplayInRect(delegateFrame(object));
     selection_.clear();
     noteReferenceObject();
+    noteAccessibleSelection();
 }
 
 void ZPLayoutView::setSelectedObjects(const std::vector<ZPObject*>& objects) {
@@ -307,6 +326,7 @@ void ZPLayoutView::followSelection(const std::vector<ZPObject*>& objects) {
         setNeedsDisplayInRect(delegateFrame(object));
     }
     noteReferenceObject();
+    noteAccessibleSelection();
 }
 
 int32_t ZPLayoutView::numberOfSelectedObjects() const {

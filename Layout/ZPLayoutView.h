@@ -5,6 +5,7 @@
 // with the mouse and the keyboard.
 #pragma once
 
+#include "ZPAccessibleIds.h"
 #include "ZPCanvasBackingImage.h"
 #include "ZPEvent.h"
 #include "ZPGeometry.h"
@@ -111,6 +112,12 @@ public:
     // The frame the view last recorded for a registered object (what hit testing and
     // drawing use); the zero rectangle for an object not registered.
     ZPRect nodeFrameForObject(ZPObject* object) const;
+    // The registered objects one at a time, as a screen reader walks them: how many, the
+    // one at a place in the drawing order (null past the end), and the place of one (-1 for
+    // an object not registered).
+    size_t numberOfRegisteredObjects() const { return registry_.size(); }
+    ZPObject* registeredObjectAtIndex(size_t index);
+    std::ptrdiff_t indexOfRegisteredObject(ZPObject* object);
 
     // Selection: ordered, holds no references, accepts any non-null object. These
     // operations post no notification; only clicks do. When the delegate keeps the
@@ -129,6 +136,12 @@ public:
     // Shows `objects` (null ones left out) as the selection, without asking the delegate:
     // how the owner of the selection tells the view what it keeps.
     void followSelection(const std::vector<ZPObject*>& objects);
+    // The object a screen reader takes as the one being worked on: the one last selected,
+    // or null.
+    ZPObject* currentObject() const;
+    // The accessible interfaces made for its objects so far (ZPLayoutObjectAccessible),
+    // each deleted when its object leaves.
+    ZPAccessibleIds& accessibleObjects() { return accessibleObjects_; }
 
     // Not owned. setDelegate ignores a delegate that does not respond to frameForObject,
     // null included, so once set a delegate is replaced but never cleared.
@@ -253,6 +266,8 @@ protected:
     // A new palette, font or style changes how every object looks; a hidden view keeps
     // no painted objects.
     void changeEvent(QEvent* event) override;
+    // A listening screen reader hears which object is current once the view has the keys.
+    void focusInEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab select the next and previous object instead of moving the focus.
     bool focusNextPrevChild(bool next) override;
@@ -267,6 +282,12 @@ private:
     void resizeClickedObject(ZPPoint location);
     void deleteSelectedObjects();
     void selectObjectsInBox(bool extend);
+    // Tells a listening screen reader of the new selection and, when the view has the
+    // keys, of the current object; nothing at all while none listens.
+    void noteAccessibleSelection();
+    void noteAccessibleFocus();
+    // Lets Qt make the view's accessible interface (ZPLayoutViewAccessible.cpp).
+    static void installAccessibility();
 
     // One registered object: a reference to it, its place in the drawing order, and its
     // entry in the grid, filed under its node frame.
@@ -426,4 +447,6 @@ private:
     bool dragIsHeld_ = false;
     QPointF heldDragPosition_;
     QBasicTimer heldDragTimer_;
+    // Empty until a screen reader asks for an object.
+    ZPAccessibleIds accessibleObjects_;
 };

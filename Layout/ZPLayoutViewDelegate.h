@@ -5,6 +5,9 @@
 
 #include "ZPGeometry.h"
 
+#include <QAccessible>
+#include <QString>
+
 #include <vector>
 
 class QPainter;
@@ -89,4 +92,15 @@ public:
     // call as before. Without it the view keeps its own selection.
     virtual bool respondsToSelectObjects() const { return false; }
     virtual void selectObjects(const std::vector<ZPObject*>& objects) { (void)objects; }
+
+    // Optional: what a screen reader is told of an object, its role and its name ("Button:
+    // OK"); asked only while one is listening. By default a client area without a name.
+    virtual QAccessible::Role accessibleRoleOfObject(ZPObject* object) {
+        (void)object;
+        return QAccessible::Client;
+    }
+    virtual QString accessibleNameOfObject(ZPObject* object) {
+        (void)object;
+        return QString();
+    }
 };

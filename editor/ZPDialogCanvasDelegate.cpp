@@ -1,5 +1,6 @@
 #include "ZPDialogCanvasDelegate.h"
 
+#include "ZPControlAccessibility.h"
 #include "ZPControlRenderer.h"
 #include "ZPLayoutView.h"
 #include "ZPZervDialogDocument.h"
@@ -168,6 +169,16 @@ void ZPDialogCanvasDelegate::drawObjectClipRect(ZPObject* object, const ZPRect&,
     const auto* control = dynamic_cast<const ZPZervControl*>(object);
     if (control)
         ZPControlRenderer::drawControl(*control, frameForObject(object), painter, layoutView_);
+}
+
+QAccessible::Role ZPDialogCanvasDelegate::accessibleRoleOfObject(ZPObject* object) {
+    const auto* control = dynamic_cast<const ZPZervControl*>(object);
+    return control ? ZPAccessibleRoleOfControl(*control) : QAccessible::Client;
+}
+
+QString ZPDialogCanvasDelegate::accessibleNameOfObject(ZPObject* object) {
+    const auto* control = dynamic_cast<const ZPZervControl*>(object);
+    return control ? ZPAccessibleNameOfControl(*control) : QString();
 }
 
 // --- The canvas follows the layer ---

@@ -48,6 +48,9 @@ public:
     // The layer keeps the selection; the canvas shows what the layer keeps of it.
     bool respondsToSelectObjects() const override { return true; }
     void selectObjects(const std::vector<ZPObject*>& objects) override;
+    // A screen reader hears a control's kind and text.
+    QAccessible::Role accessibleRoleOfObject(ZPObject* object) override;
+    QString accessibleNameOfObject(ZPObject* object) override;
 
 private:
     // The canvas shows what the layer changed.

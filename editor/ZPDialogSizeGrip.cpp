@@ -13,6 +13,7 @@ ZPDialogSizeGrip::ZPDialogSizeGrip(QWidget* canvas) : QWidget(canvas) {
     setFixedSize(kSize, kSize);
     setCursor(Qt::SizeFDiagCursor);
     setToolTip(tr("Drag to resize the dialog"));
+    setAccessibleName(tr("Dialog size"));
     canvas->installEventFilter(this);
     followCanvas();
 }

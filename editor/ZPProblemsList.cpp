@@ -33,6 +33,7 @@ ZPProblemsList::ZPProblemsList(QWidget* parent) : QWidget(parent) {
     summary_ = new QLabel(this);
     model_ = new ZPProblemsListModel(this);
     view_ = new QTreeView(this);
+    view_->setAccessibleName(tr("Problems"));
     view_->setModel(model_);
     view_->setRootIsDecorated(false);
     view_->setUniformRowHeights(true); // a dialog may have tens of thousands of problems
