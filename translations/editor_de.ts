@@ -35,6 +35,33 @@
     </message>
 </context>
 <context>
+    <name>ZPControlAccessibility</name>
+    <message>
+        <source>Button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Text field</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>Password field</source>
+        <translation>Passwortfeld</translation>
+    </message>
+    <message>
+        <source>Number stepper</source>
+        <translation>Drehfeld</translation>
+    </message>
+    <message>
+        <source>Static text</source>
+        <translation>Statischer Text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ZPControlClipboard</name>
     <message>
         <source>The clipboard holds no controls.</source>
@@ -117,6 +144,10 @@
     <message>
         <source>Drag to resize the dialog</source>
         <translation>Ziehen, um die Größe des Dialogs zu ändern</translation>
+    </message>
+    <message>
+        <source>Dialog size</source>
+        <translation>Dialoggröße</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,14 @@
         <source>height</source>
         <translation>Höhe</translation>
     </message>
+    <message>
+        <source>Type code</source>
+        <translation>Typcode</translation>
+    </message>
+    <message>
+        <source>Bitmap off</source>
+        <translation>Bitmap aus</translation>
+    </message>
 </context>
 <context>
     <name>DialogInspector</name>
