@@ -33,11 +33,13 @@ bool ZPControlListCellDelegate::isPlain(const QStyleOptionViewItem& cell) {
 
 const QStaticText& ZPControlListCellDelegate::laidOut(const QStyleOptionViewItem& cell,
                                                       const QString& text, int width) const {
-    if (cell.font != font_ || cell.direction != direction_ || cell.textElideMode != elideMode_) {
+    if (lineHeight_ <= 0 || cell.font != font_ || cell.direction != direction_ ||
+        cell.textElideMode != elideMode_) {
         texts_.clear();
         font_ = cell.font;
         direction_ = cell.direction;
         elideMode_ = cell.textElideMode;
+        lineHeight_ = QFontMetricsF(cell.font, cell.widget).height();
     }
     const TextKey key{text, width};
     if (QStaticText* kept = texts_.object(key))
@@ -75,14 +77,15 @@ void ZPControlListCellDelegate::paint(QPainter* painter, const QStyleOptionViewI
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
         group = QPalette::Inactive;
     const QStaticText& text = laidOut(cell, cell.text, textRect.width());
-    const qreal height = QFontMetricsF(cell.font, widget).height();
     qreal top = textRect.top();
     if (cell.displayAlignment & Qt::AlignVCenter)
-        top += (textRect.height() - height) / 2;
+        top += (textRect.height() - lineHeight_) / 2;
     else if (cell.displayAlignment & Qt::AlignBottom)
-        top += textRect.height() - height;
+        top += textRect.height() - lineHeight_;
     painter->save();
-    painter->setClipRect(cell.rect);
+    // Only a column narrower than an ellipsis has text reaching past the cell.
+    if (text.size().width() > textRect.width())
+        painter->setClipRect(cell.rect);
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));

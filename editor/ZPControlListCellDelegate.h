@@ -40,10 +40,12 @@ private:
                                int width) const;
 
     mutable QCache<TextKey, QStaticText> texts_{kKeptTexts};
-    // What the kept texts were laid out with: they go when it changes.
+    // What the kept texts were laid out with (no height: none yet): they go when it
+    // changes.
     mutable QFont font_;
     mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
     mutable Qt::TextElideMode elideMode_ = Qt::ElideRight;
+    mutable qreal lineHeight_ = 0;
 };
 
 size_t qHash(const ZPControlListCellDelegate::TextKey& key, size_t seed = 0);
