@@ -1,5 +1,6 @@
 #include "ZPControlListPane.h"
 
+#include "ZPControlListCellDelegate.h"
 #include "ZPControlListFilter.h"
 #include "ZPControlListModel.h"
 #include "ZPControlListTextDelegate.h"
@@ -21,6 +22,7 @@ ZPControlListPane::ZPControlListPane(ZPDialogEditLayer& layer, QTreeView* list, 
     list->setModel(model_);
     list->setColumnWidth(ZPControlListModel::kIDColumn, 130);
     list->setColumnWidth(ZPControlListModel::kTypeColumn, 60);
+    list->setItemDelegate(new ZPControlListCellDelegate(list));
     list->setItemDelegateForColumn(ZPControlListModel::kTextColumn,
                                    new ZPControlListTextDelegate(list));
     connect(search, &QLineEdit::textChanged, this, &ZPControlListPane::filterList);

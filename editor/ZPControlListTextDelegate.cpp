@@ -9,7 +9,7 @@
 
 void ZPControlListTextDelegate::initStyleOption(QStyleOptionViewItem* option,
                                                 const QModelIndex& index) const {
-    QStyledItemDelegate::initStyleOption(option, index);
+    ZPControlListCellDelegate::initStyleOption(option, index);
     // A size hint comes with no rectangle: the column's width is what shows.
     int width = option->rect.width();
     if (const auto* view = qobject_cast<const QTreeView*>(option->widget))

@@ -3,12 +3,12 @@
 // as much of it as the column can show, which elides to exactly the same.
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "ZPControlListCellDelegate.h"
 
-class ZPControlListTextDelegate : public QStyledItemDelegate {
+class ZPControlListTextDelegate : public ZPControlListCellDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ZPControlListCellDelegate::ZPControlListCellDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
