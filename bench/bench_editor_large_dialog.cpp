@@ -347,6 +347,24 @@ std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
     return grips;
 }
 
+// The list rows and centres of the controls that are shown and topmost there, in list
+// order.
+std::vector<std::pair<size_t, QPointF>> shownRows(ZPZervDialogEditorDocument* d) {
+    const QRect shown = d->layoutView()->visibleRegion().boundingRect().adjusted(8, 8, -8, -8);
+    std::vector<std::pair<size_t, QPointF>> rows;
+    size_t row = 0;
+    for (const ZPZervControlRef& control : d->model().controls()) {
+        const ZPRect f = control->frame();
+        const ZPPoint p =
+            ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
+        if (shown.contains(int(p.x), int(p.y)) &&
+            d->layoutView()->objectAtPoint(p) == control.get())
+            rows.emplace_back(row, QPointF(p.x, p.y));
+        ++row;
+    }
+    return rows;
+}
+
 // A click on a control that is not selected, until the canvas, the list and the inspector
 // show it: press, release and what they cause.
 void BM_Click(benchmark::State& state) {
@@ -370,6 +388,59 @@ void BM_Click(benchmark::State& state) {
     }
     if (d->editLayer()->selection().size() != 1)
         state.SkipWithError("the click did not select one control");
+    // How far apart the two are in the list decides whether it scrolls.
+    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
+    if (rows.size() >= 2)
+        state.counters["rows_apart"] = double(rows[1].first - rows[0].first);
+}
+
+// The same click with its work alike at every size: BM_Click's two controls are
+// neighbours in the list at 1 000 and a screenful apart at 32 767, so only there does
+// the list scroll. Here the two are at most `within` rows apart (the list does not
+// scroll), or at least `beyond` apart (it scrolls a whole screenful each time).
+void clickRowsApart(benchmark::State& state, size_t within, size_t beyond) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
+    std::vector<QPointF> grips;
+    size_t rowsApart = 0;
+    for (size_t i = 0; i < rows.size() && grips.empty(); ++i) {
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            const size_t apart = rows[j].first - rows[i].first;
+            if ((within > 0 && apart <= within) || (beyond > 0 && apart >= beyond)) {
+                grips = {rows[i].second, rows[j].second};
+                rowsApart = apart;
+                break;
+            }
+            if (within > 0)
+                break; // only the next shown row can be near enough
+        }
+    }
+    if (grips.size() < 2) {
+        state.SkipWithError("no two shown controls so far apart in the list");
+        return;
+    }
+    d->editLayer()->setSelection({});
+    ZPSettle();
+    QWidget* canvas = d->layoutView();
+    size_t clicks = 0;
+    for (auto _ : state) {
+        const QPointF at = grips[clicks++ % 2];
+        const double start = ZPBenchmarkRatios::cpuSeconds();
+        ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        ZPSettle();
+        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
+    }
+    if (d->editLayer()->selection().size() != 1)
+        state.SkipWithError("the click did not select one control");
+    state.counters["rows_apart"] = double(rowsApart);
+}
+
+void BM_ClickNearRows(benchmark::State& state) {
+    clickRowsApart(state, 8, 0);
+}
+void BM_ClickFarRows(benchmark::State& state) {
+    clickRowsApart(state, 0, 200);
 }
 
 // Qt's canvas showing the same rectangles in a window of the screen's size.
@@ -559,6 +630,18 @@ BENCHMARK(BM_Click)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+BENCHMARK(BM_ClickNearRows)
+    ->Arg(32767)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_ClickFarRows)
+    ->Arg(32767)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_DragAll)
     ->Arg(1000)
     ->Arg(32767)
@@ -612,6 +695,9 @@ int main(int argc, char** argv) {
          {"BM_DragStep/32767", "BM_Repaint/32767"},
          {"BM_Click/32767", "BM_Click/1000", 1.5},
          {"BM_Click/32767", "BM_SceneClick/32767", 1.0},
+         // The same click with the same list work at both sizes.
+         {"BM_ClickNearRows/32767", "BM_ClickNearRows/1000", 1.5},
+         {"BM_ClickFarRows/32767", "BM_ClickFarRows/1000", 1.5},
          {"BM_DragAll/32767", "BM_DragAll/1000", 35.0},
          {"BM_DragAll/32767", "BM_SceneDragAll/32767", 0.5}});
     closeAll();
