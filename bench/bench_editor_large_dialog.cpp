@@ -365,21 +365,16 @@ std::vector<std::pair<size_t, QPointF>> shownRows(ZPZervDialogEditorDocument* d)
     return rows;
 }
 
-// A click on a control that is not selected, until the canvas, the list and the inspector
-// show it: press, release and what they cause.
-void BM_Click(benchmark::State& state) {
-    ZPZervDialogEditorDocument* d = document(state.range(0));
-    const std::vector<QPointF> grips = shownGrips(d, 2);
-    if (grips.size() < 2) {
-        state.SkipWithError("no two shown controls to click");
-        return;
-    }
+// Clicks the two grips in turn, each click on a control that is not selected, until the
+// canvas, the list and the inspector show it: press, release and what they cause.
+void timedClicks(benchmark::State& state, ZPZervDialogEditorDocument* d,
+                 const std::vector<std::pair<size_t, QPointF>>& two) {
     d->editLayer()->setSelection({});
     ZPSettle();
     QWidget* canvas = d->layoutView();
     size_t clicks = 0;
     for (auto _ : state) {
-        const QPointF at = grips[clicks++ % 2];
+        const QPointF at = two[clicks++ % 2].second;
         const double start = ZPBenchmarkRatios::cpuSeconds();
         ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
@@ -389,51 +384,39 @@ void BM_Click(benchmark::State& state) {
     if (d->editLayer()->selection().size() != 1)
         state.SkipWithError("the click did not select one control");
     // How far apart the two are in the list decides whether it scrolls.
-    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
-    if (rows.size() >= 2)
-        state.counters["rows_apart"] = double(rows[1].first - rows[0].first);
+    state.counters["rows_apart"] = double(two[1].first - two[0].first);
 }
 
-// The same click with its work alike at every size: BM_Click's two controls are
-// neighbours in the list at 1 000 and a screenful apart at 32 767, so only there does
-// the list scroll. Here the two are at most `within` rows apart (the list does not
-// scroll), or at least `beyond` apart (it scrolls a whole screenful each time).
+// The first two controls in list order that are shown and topmost.
+void BM_Click(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
+    if (rows.size() < 2) {
+        state.SkipWithError("no two shown controls to click");
+        return;
+    }
+    timedClicks(state, d, {rows[0], rows[1]});
+}
+
+// The same click with its work alike at every size: BM_Click's two controls are 7 rows
+// apart in the list at 1 000 and 32 at 32 767, so only there does the list scroll. Here
+// the two are at most `within` rows apart (the list does not scroll), or at least
+// `beyond` apart (it scrolls a whole screenful each time).
 void clickRowsApart(benchmark::State& state, size_t within, size_t beyond) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
     const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
-    std::vector<QPointF> grips;
-    size_t rowsApart = 0;
-    for (size_t i = 0; i < rows.size() && grips.empty(); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
         for (size_t j = i + 1; j < rows.size(); ++j) {
             const size_t apart = rows[j].first - rows[i].first;
             if ((within > 0 && apart <= within) || (beyond > 0 && apart >= beyond)) {
-                grips = {rows[i].second, rows[j].second};
-                rowsApart = apart;
-                break;
+                timedClicks(state, d, {rows[i], rows[j]});
+                return;
             }
             if (within > 0)
                 break; // only the next shown row can be near enough
         }
     }
-    if (grips.size() < 2) {
-        state.SkipWithError("no two shown controls so far apart in the list");
-        return;
-    }
-    d->editLayer()->setSelection({});
-    ZPSettle();
-    QWidget* canvas = d->layoutView();
-    size_t clicks = 0;
-    for (auto _ : state) {
-        const QPointF at = grips[clicks++ % 2];
-        const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        ZPSettle();
-        state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
-    }
-    if (d->editLayer()->selection().size() != 1)
-        state.SkipWithError("the click did not select one control");
-    state.counters["rows_apart"] = double(rowsApart);
+    state.SkipWithError("no two shown controls so far apart in the list");
 }
 
 void BM_ClickNearRows(benchmark::State& state) {
