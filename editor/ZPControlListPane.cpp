@@ -8,6 +8,7 @@
 #include "ZPDialogEditLayer.h"
 #include "ZPZervDialogDocument.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLineEdit>
@@ -16,11 +17,24 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace {
+
+// Wide enough for the widest ID in the user's language ("Control ID" is a longer word in
+// some), so that no row's number is cut off.
+int idColumnWidth(const QTreeView& list) {
+    const QString widest =
+        QCoreApplication::translate("ZPControlListModel", "Control ID: %1").arg(-32768);
+    const int indent = list.rootIsDecorated() ? list.indentation() : 0;
+    return std::max(130, list.fontMetrics().horizontalAdvance(widest) + indent + 12);
+}
+
+} // namespace
+
 ZPControlListPane::ZPControlListPane(ZPDialogEditLayer& layer, QTreeView* list, QLineEdit* search)
     : QObject(list), layer_(layer), list_(list), model_(new ZPControlListModel(layer, list)),
       filter_(new ZPControlListFilter(model_, list)) {
     list->setModel(model_);
-    list->setColumnWidth(ZPControlListModel::kIDColumn, 130);
+    list->setColumnWidth(ZPControlListModel::kIDColumn, idColumnWidth(*list));
     list->setColumnWidth(ZPControlListModel::kTypeColumn, 60);
     list->setItemDelegate(new ZPControlListCellDelegate(list));
     list->setItemDelegateForColumn(ZPControlListModel::kTextColumn,

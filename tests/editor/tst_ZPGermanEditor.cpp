@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTreeView>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -101,6 +102,15 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, german);
         QCOMPARE(shown, german);
+    }
+
+    // "Steuerelement-ID: -32768" is far wider than "Control ID: -32768": no row's number is
+    // cut off.
+    void listShowsWholeIDs() {
+        QTreeView* list = document->controlList();
+        const QString widest = QStringLiteral("Steuerelement-ID: -32768");
+        QVERIFY2(list->columnWidth(0) >= list->fontMetrics().horizontalAdvance(widest),
+                 qPrintable(QString::number(list->columnWidth(0))));
     }
 
     // A step the canvas names, shown in Edit ▸ Undo (the edit layer words the rest of the
