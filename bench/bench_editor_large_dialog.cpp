@@ -34,6 +34,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include <map>
@@ -329,31 +330,16 @@ void BM_DragStep(benchmark::State& state) {
     state.counters["selected"] = double(chosen.size());
 }
 
-// The centres of the first `count` controls (in list order) that are shown and topmost
-// there, in the canvas's pixels.
-std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
-    const QRect shown = d->layoutView()->visibleRegion().boundingRect().adjusted(8, 8, -8, -8);
-    std::vector<QPointF> grips;
-    for (const ZPZervControlRef& control : d->model().controls()) {
-        const ZPRect f = control->frame();
-        const ZPPoint p =
-            ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
-        if (shown.contains(int(p.x), int(p.y)) &&
-            d->layoutView()->objectAtPoint(p) == control.get())
-            grips.emplace_back(p.x, p.y);
-        if (grips.size() == count)
-            break;
-    }
-    return grips;
-}
-
 // The list rows and centres of the controls that are shown and topmost there, in list
-// order.
-std::vector<std::pair<size_t, QPointF>> shownRows(ZPZervDialogEditorDocument* d) {
+// order, at most `count` of them.
+std::vector<std::pair<size_t, QPointF>> shownRows(ZPZervDialogEditorDocument* d,
+                                                  size_t count = SIZE_MAX) {
     const QRect shown = d->layoutView()->visibleRegion().boundingRect().adjusted(8, 8, -8, -8);
     std::vector<std::pair<size_t, QPointF>> rows;
     size_t row = 0;
     for (const ZPZervControlRef& control : d->model().controls()) {
+        if (rows.size() == count)
+            break;
         const ZPRect f = control->frame();
         const ZPPoint p =
             ZPMakePoint(std::floor(f.x + f.width * 0.5f), std::floor(f.y + f.height * 0.5f));
@@ -363,6 +349,15 @@ std::vector<std::pair<size_t, QPointF>> shownRows(ZPZervDialogEditorDocument* d)
         ++row;
     }
     return rows;
+}
+
+// The centres of the first `count` controls (in list order) that are shown and topmost
+// there, in the canvas's pixels.
+std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
+    std::vector<QPointF> grips;
+    for (const auto& row : shownRows(d, count))
+        grips.push_back(row.second);
+    return grips;
 }
 
 // Clicks the two grips in turn, each click on a control that is not selected, until the
@@ -390,7 +385,7 @@ void timedClicks(benchmark::State& state, ZPZervDialogEditorDocument* d,
 // The first two controls in list order that are shown and topmost.
 void BM_Click(benchmark::State& state) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
-    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
+    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d, 2);
     if (rows.size() < 2) {
         state.SkipWithError("no two shown controls to click");
         return;
