@@ -9,10 +9,13 @@
 
 #include <algorithm>
 
+QString ZPControlIDText(int id) {
+    return QCoreApplication::translate("ZPControlListModel", "Control ID: %1").arg(id);
+}
+
 QString ZPControlListText(const ZPObject* item) {
     if (const auto* control = dynamic_cast<const ZPZervControl*>(item))
-        return QCoreApplication::translate("ZPControlListModel", "Control ID: %1")
-            .arg(int(control->itemID()));
+        return ZPControlIDText(control->itemID());
     if (const auto* document = dynamic_cast<const ZPZervDialogDocument*>(item)) {
         const std::optional<std::string> name = document->tagName();
         return QCoreApplication::translate("ZPControlListModel", "Dialog: %1")

@@ -17,6 +17,8 @@ class ZPZervControl;
 
 // Text of a list row, by the kind of item.
 QString ZPControlListText(const ZPObject* item);
+// The first column's text of the control with item ID `id`.
+QString ZPControlIDText(int id);
 
 class ZPControlListModel : public QAbstractItemModel {
     Q_OBJECT

@@ -8,7 +8,6 @@
 #include "ZPDialogEditLayer.h"
 #include "ZPZervDialogDocument.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLineEdit>
@@ -22,8 +21,7 @@ namespace {
 // Wide enough for the widest ID in the user's language ("Control ID" is a longer word in
 // some), so that no row's number is cut off.
 int idColumnWidth(const QTreeView& list) {
-    const QString widest =
-        QCoreApplication::translate("ZPControlListModel", "Control ID: %1").arg(-32768);
+    const QString widest = ZPControlIDText(-32768);
     const int indent = list.rootIsDecorated() ? list.indentation() : 0;
     return std::max(130, list.fontMetrics().horizontalAdvance(widest) + indent + 12);
 }

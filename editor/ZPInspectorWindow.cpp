@@ -22,9 +22,8 @@ const ZPZervDialogEditorDocument* firstDocument() {
                : dynamic_cast<const ZPZervDialogEditorDocument*>(documents.front().get());
 }
 
-QPoint placeBesideDocuments(const QWidget& panel) {
+QPoint placeBesideDocuments(const QWidget& panel, const ZPZervDialogEditorDocument* first) {
     QRect heirarchy, contents;
-    const ZPZervDialogEditorDocument* first = firstDocument();
     if (first && first->contentsWindow() && first->heirarchyWindow()) {
         contents = ZPWindowFrame(*first->contentsWindow());
         heirarchy = ZPWindowFrame(*first->heirarchyWindow());
@@ -57,10 +56,10 @@ public:
         });
     }
     void place() {
-        placedAt_ = placeBesideDocuments(panel_);
         const ZPZervDialogEditorDocument* first = firstDocument();
         QWidget* canvas = first ? first->contentsWindow() : nullptr;
-        moveFrameTo(placedAt_, canvas);
+        placedAt_ = placeBesideDocuments(panel_, first);
+        ZPMoveWindowFrame(panel_, placedAt_, canvas);
         // The window manager may still move the canvas it has just mapped (openbox puts
         // its frame where its inside was asked to be): the inspector follows that move.
         if (canvas && canvas != canvas_) {
@@ -88,26 +87,13 @@ protected:
                 place();
             // Framed, the canvas stands where the window manager keeps it; later moves
             // are the user's own.
-            if (canvas_->frameGeometry().size() != canvas_->size())
+            if (ZPFrameKnown(*canvas_))
                 canvas_->removeEventFilter(this);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    // A shown window whose frame Qt does not know yet would be moved by its inside, its
-    // title bar left above the place: its frame is taken to be the canvas's.
-    void moveFrameTo(QPoint place, const QWidget* canvas) {
-        const bool frameKnown = panel_.frameGeometry().size() != panel_.size();
-        if (!panel_.isVisible() || frameKnown || !canvas || !panel_.windowHandle() ||
-            canvas->frameGeometry().size() == canvas->size()) {
-            panel_.move(place);
-            return;
-        }
-        panel_.windowHandle()->setPosition(place + canvas->geometry().topLeft() -
-                                           canvas->frameGeometry().topLeft());
-    }
-
     // A window manager shifts a window it maps by as much as its frame; a user moves it
     // further.
     bool movedByUser() const {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -88,9 +89,13 @@ QPoint ZPPlaceInspector(const QRect& area, QSize size, const QRect& heirarchy,
     return best.topLeft();
 }
 
+bool ZPFrameKnown(const QWidget& window) {
+    return window.isVisible() && window.frameGeometry().size() != window.size();
+}
+
 QRect ZPWindowFrame(const QWidget& window) {
     const QRect frame = window.frameGeometry();
-    if (window.isVisible() && frame.size() != window.size())
+    if (ZPFrameKnown(window))
         return frame;
     return QRect(frame.topLeft(), window.size() + kGuessedFrame);
 }
@@ -106,4 +111,14 @@ void ZPSetWindowFrame(QWidget& window, const QRect& frame) {
     const QSize size = window.size().boundedTo(frame.size() - borders).expandedTo(QSize(1, 1));
     if (size != window.size())
         window.resize(size);
+}
+
+void ZPMoveWindowFrame(QWidget& window, QPoint topLeft, const QWidget* framedLike) {
+    if (!window.isVisible() || ZPFrameKnown(window) || !framedLike || !ZPFrameKnown(*framedLike) ||
+        !window.windowHandle()) {
+        window.move(topLeft);
+        return;
+    }
+    window.windowHandle()->setPosition(topLeft + framedLike->geometry().topLeft() -
+                                       framedLike->frameGeometry().topLeft());
 }

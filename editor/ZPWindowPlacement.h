@@ -34,6 +34,8 @@ QPoint ZPPlaceInspector(const QRect& area, QSize size, const QRect& heirarchy,
 // `frame` moved (and, where larger, sized down) so that it lies inside `area`.
 QRect ZPFitIntoArea(const QRect& frame, const QRect& area);
 
+// Whether the window system has told Qt the frame of the shown top-level `window`.
+bool ZPFrameKnown(const QWidget& window);
 // The frame of a top-level `window`: as the window system reports it once shown, else its
 // size with room for a title bar and borders, which a window manager adds when it maps it.
 QRect ZPWindowFrame(const QWidget& window);
@@ -42,3 +44,7 @@ QRect ZPAvailableArea(const QWidget& window);
 // Moves `window` so that its frame starts at `frame`'s corner, and makes it smaller where
 // `frame` is smaller than its frame.
 void ZPSetWindowFrame(QWidget& window, const QRect& frame);
+// Moves `window` so that its frame starts at `topLeft`. A shown window whose frame Qt does
+// not know yet would be moved by its inside, its title bar left above the place: its frame
+// is then taken to be that of `framedLike`, a window already framed by the same manager.
+void ZPMoveWindowFrame(QWidget& window, QPoint topLeft, const QWidget* framedLike);
