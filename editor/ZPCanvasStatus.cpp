@@ -2,15 +2,15 @@
 
 #include "ZPDialogEditLayer.h"
 #include "ZPLayoutView.h"
+#include "ZPStatusField.h"
 
-#include <QLabel>
 #include <QStatusBar>
 
 #include <cmath>
 
 ZPCanvasStatus::ZPCanvasStatus(ZPLayoutView* view, ZPDialogEditLayer* layer, QStatusBar* bar)
-    : QObject(bar), view_(view), layer_(layer), pointer_(new QLabel(bar)),
-      selection_(new QLabel(bar)), zoom_(new QLabel(bar)) {
+    : QObject(bar), view_(view), layer_(layer), pointer_(new ZPStatusField(bar)),
+      selection_(new ZPStatusField(bar)), zoom_(new ZPStatusField(bar)) {
     pointer_->setObjectName(QStringLiteral("pointerStatus"));
     selection_->setObjectName(QStringLiteral("selectionStatus"));
     zoom_->setObjectName(QStringLiteral("zoomStatus"));
@@ -48,9 +48,9 @@ QString ZPCanvasStatus::zoomText() const {
 }
 
 void ZPCanvasStatus::showPointer(ZPPoint location) {
-    pointer_->setText(tr("Pointer %1, %2")
-                          .arg(std::floor(double(location.x)))
-                          .arg(std::floor(double(location.y))));
+    pointer_->showText(tr("Pointer %1, %2")
+                           .arg(std::floor(double(location.x)))
+                           .arg(std::floor(double(location.y))));
     // During a drag the frame changes with the pointer, and after it the selection shows.
     refresh();
 }
@@ -58,18 +58,18 @@ void ZPCanvasStatus::showPointer(ZPPoint location) {
 void ZPCanvasStatus::refresh() {
     if (!view_)
         return;
-    zoom_->setText(tr("%1%").arg(std::lround(double(view_->zoom()) * 100.0)));
+    zoom_->showText(tr("%1%").arg(std::lround(double(view_->zoom()) * 100.0)));
     // While a drag lasts, the frame being dragged: the moving selection's bounding box, or
     // the control being resized.
     if (view_->dragOperation() == ZPDragMove || view_->dragOperation() == ZPDragResize) {
-        selection_->setText(frameText(view_->draggedFrame()));
+        selection_->showText(frameText(view_->draggedFrame()));
         return;
     }
     const std::vector<ZPZervControl*>& selection = layer_->selection();
     if (selection.empty())
-        selection_->setText(tr("No selection"));
+        selection_->showText(tr("No selection"));
     else if (selection.size() == 1)
-        selection_->setText(frameText(selection.front()->frame()));
+        selection_->showText(frameText(selection.front()->frame()));
     else
-        selection_->setText(tr("%n controls selected", nullptr, int(selection.size())));
+        selection_->showText(tr("%n controls selected", nullptr, int(selection.size())));
 }

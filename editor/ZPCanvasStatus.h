@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QPointer>
 
-class QLabel;
 class QStatusBar;
 class ZPDialogEditLayer;
 class ZPLayoutView;
+class ZPStatusField;
 
 class ZPCanvasStatus : public QObject {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
 
     QPointer<ZPLayoutView> view_;
     ZPDialogEditLayer* layer_;
-    QLabel* pointer_;
-    QLabel* selection_;
-    QLabel* zoom_;
+    ZPStatusField* pointer_;
+    ZPStatusField* selection_;
+    ZPStatusField* zoom_;
 };

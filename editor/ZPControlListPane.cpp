@@ -6,6 +6,7 @@
 #include "ZPControlListTextDelegate.h"
 #include "ZPControlOrder.h"
 #include "ZPDialogEditLayer.h"
+#include "ZPRowListHeader.h"
 #include "ZPZervDialogDocument.h"
 
 #include <QHeaderView>
@@ -31,6 +32,7 @@ int idColumnWidth(const QTreeView& list) {
 ZPControlListPane::ZPControlListPane(ZPDialogEditLayer& layer, QTreeView* list, QLineEdit* search)
     : QObject(list), layer_(layer), list_(list), model_(new ZPControlListModel(layer, list)),
       filter_(new ZPControlListFilter(model_, list)) {
+    ZPRowListHeader::install(list);
     list->setModel(model_);
     list->setColumnWidth(ZPControlListModel::kIDColumn, idColumnWidth(*list));
     list->setColumnWidth(ZPControlListModel::kTypeColumn, 60);

@@ -12,6 +12,7 @@
 #include "ZPZervDialogEditorApplicationController.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -334,6 +335,53 @@ private slots:
         QCOMPARE(label(d, "selectionStatus"), QString("X 130  Y 65  W 151  H 65"));
         send(QEvent::MouseButtonRelease, QPointF(310, 150), Qt::NoButton);
         QCOMPARE(label(d, "selectionStatus"), QString("2 controls selected"));
+    }
+
+    // A click changes the selection's text in the status bar and the selected row of the
+    // list: the status field repaints alone (no new layout of the bar and its window) and
+    // the list's column header not at all, while the field still shows all of its text.
+    void selectionChangeRepaintsOnlyWhatItChanges() {
+        auto* d = openFile(ZPMakeDialogFile(kDialog, fourControls()));
+        d->contentsWindow()->show();
+        d->heirarchyWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d->contentsWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(d->heirarchyWindow()));
+        QStatusBar* bar = d->contentsWindow()->statusBar();
+        QWidget* header = d->controlList()->header()->viewport();
+        // Both frames shown once: the field is as wide as the wider.
+        for (int position : {1, 0})
+            select(d, {position});
+        QCoreApplication::processEvents();
+
+        struct Counter : QObject {
+            int layouts = 0, headerPaints = 0, listPaints = 0;
+            QObject *bar, *header, *list;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (watched == bar && event->type() == QEvent::LayoutRequest)
+                    ++layouts;
+                if (event->type() == QEvent::Paint)
+                    ++(watched == header ? headerPaints : listPaints);
+                return false;
+            }
+        } counter;
+        counter.bar = bar;
+        counter.header = header;
+        counter.list = d->controlList()->viewport();
+        for (QObject* watched : {counter.bar, counter.header, counter.list})
+            watched->installEventFilter(&counter);
+        for (int position : {1, 0, 1}) {
+            select(d, {position});
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(counter.layouts, 0);
+        QCOMPARE(counter.headerPaints, 0);
+        QVERIFY(counter.listPaints > 0);
+
+        // A longer text widens the field.
+        select(d, {1, 2});
+        QCoreApplication::processEvents();
+        auto* field = bar->findChild<QLabel*>("selectionStatus");
+        QVERIFY(field->width() >= field->fontMetrics().horizontalAdvance(field->text()));
     }
 
     void listShowsTypeAndTextAndSearches() {
