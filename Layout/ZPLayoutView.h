@@ -266,8 +266,10 @@ protected:
     // A new palette, font or style changes how every object looks; a hidden view keeps
     // no painted objects.
     void changeEvent(QEvent* event) override;
-    // A listening screen reader hears which object is current once the view has the keys.
+    // A focus change repaints nothing (nothing shows the focus); a listening screen reader
+    // hears which object is current once the view has the keys.
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Tab and Shift+Tab select the next and previous object instead of moving the focus.
     bool focusNextPrevChild(bool next) override;

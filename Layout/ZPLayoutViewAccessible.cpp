@@ -177,7 +177,7 @@ void ZPLayoutView::noteAccessibleFocus() {
 }
 
 void ZPLayoutView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    event->accept(); // no repaint: see focusOutEvent
     if (!ZPScreenReaderListens())
         return;
     // Qt announces the view itself after this returns; the current object comes after it.

@@ -5,6 +5,7 @@
 #include "ZPLayoutView.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +57,13 @@ void ZPLayoutView::changeEvent(QEvent* event) {
         break;
     }
     QWidget::changeEvent(event);
+}
+
+// Nothing on the canvas shows whether it has the focus, so Qt's repaint of the whole view
+// on a focus change (every object drawn anew, which a large dialog makes the user wait
+// for) is left out, here and in focusInEvent.
+void ZPLayoutView::focusOutEvent(QFocusEvent* event) {
+    event->accept();
 }
 
 void ZPLayoutView::hideEvent(QHideEvent* event) {

@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("click the background") << "click the background" << true;
         QTest::newRow("select several") << "select several" << true;
         QTest::newRow("selection box") << "selection box" << true;
+        // Nothing shows the focus: gaining and losing it draws nothing again.
+        QTest::newRow("focus in and out") << "focus" << true;
         QTest::newRow("move the selected") << "move the selected" << false;
         QTest::newRow("recolour one under the marks") << "recolour" << false;
         QTest::newRow("remove one") << "remove" << false;
@@ -120,6 +122,12 @@ private slots:
             ZPSendMouse(&canvas.view, QEvent::MouseMove, QPointF(70, 50), Qt::LeftButton);
             canvas.screen();
             ZPSendMouse(&canvas.view, QEvent::MouseButtonRelease, QPointF(70, 50), Qt::NoButton);
+        } else if (change == "focus") {
+            for (const QEvent::Type type : {QEvent::FocusIn, QEvent::FocusOut}) {
+                QFocusEvent focus(type, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(&canvas.view, &focus);
+                canvas.screen();
+            }
         } else if (change == "move the selected") {
             const ZPRect moved = ZPOffsetRect(canvas.delegate.frames[selected], 13, 5);
             canvas.delegate.frames[selected] = moved;
