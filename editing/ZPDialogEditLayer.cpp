@@ -47,18 +47,13 @@ ZPZervControl* ZPDialogEditLayer::controlAtAddress(const void* object) const {
 void ZPDialogEditLayer::rebuildPositions() const {
     if (positionsValid_)
         return;
-    positions_.clear();
-    const auto& controls = model_.controls();
-    positions_.reserve(controls.size());
-    for (size_t i = 0; i < controls.size(); ++i)
-        positions_.emplace(controls[i].get(), i);
+    positions_.fill(model_.controls());
     positionsValid_ = true;
 }
 
 int64_t ZPDialogEditLayer::positionOf(const ZPZervControl* control) const {
     rebuildPositions();
-    const auto found = positions_.find(control);
-    return found == positions_.end() ? -1 : int64_t(found->second);
+    return positions_.find(control);
 }
 
 void ZPDialogEditLayer::reset() {
@@ -180,10 +175,10 @@ bool ZPDialogEditLayer::removeControls(const std::vector<ZPZervControl*>& contro
     rebuildPositions();
     const auto& list = model_.controls();
     for (ZPZervControl* control : controls) {
-        const auto found = positions_.find(control);
-        if (found == positions_.end() || !seen.insert(control).second)
+        const int64_t position = positions_.find(control);
+        if (position < 0 || !seen.insert(control).second)
             continue;
-        placed.emplace_back(found->second, list[found->second]);
+        placed.emplace_back(size_t(position), list[size_t(position)]);
     }
     if (placed.empty())
         return false;
@@ -201,7 +196,7 @@ bool ZPDialogEditLayer::reorderControls(const std::vector<ZPZervControl*>& order
     rebuildPositions();
     std::unordered_set<const ZPZervControl*> seen;
     for (ZPZervControl* control : order) {
-        if (positions_.find(control) == positions_.end() || !seen.insert(control).second)
+        if (positions_.find(control) < 0 || !seen.insert(control).second)
             return false;
     }
     // The controls whose place changed relative to the rest: taken out where they are and
@@ -209,7 +204,7 @@ bool ZPDialogEditLayer::reorderControls(const std::vector<ZPZervControl*>& order
     // longest run of the old order in the new one stay; the rest move.
     std::vector<size_t> oldPlace(order.size());
     for (size_t i = 0; i < order.size(); ++i)
-        oldPlace[i] = positions_.at(order[i]);
+        oldPlace[i] = size_t(positions_.find(order[i]));
     // Longest increasing subsequence of the old places, in the new order.
     std::vector<size_t> tails, tailIndex, previous(order.size(), SIZE_MAX);
     for (size_t i = 0; i < order.size(); ++i) {

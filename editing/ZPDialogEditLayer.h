@@ -4,6 +4,7 @@
 // inspector never copy it between them.
 #pragma once
 
+#include "ZPControlPositions.h"
 #include "ZPDialogEditTarget.h"
 
 #include <QObject>
@@ -105,7 +106,7 @@ private:
     QUndoStack* undoStack_;
     // The listed controls by their ZPObject address.
     std::unordered_map<const void*, ZPZervControl*> owned_;
-    mutable std::unordered_map<const ZPZervControl*, size_t> positions_;
+    mutable ZPControlPositions positions_;
     mutable bool positionsValid_ = false;
     std::vector<ZPZervControl*> selection_;
     std::unordered_set<const ZPZervControl*> selected_;
