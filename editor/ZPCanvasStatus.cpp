@@ -19,7 +19,7 @@ ZPCanvasStatus::ZPCanvasStatus(ZPLayoutView* view, ZPDialogEditLayer* layer, QSt
     bar->addPermanentWidget(selection_);
     bar->addPermanentWidget(zoom_);
     connect(view, &ZPLayoutView::pointerMoved, this, &ZPCanvasStatus::showPointer);
-    connect(view, &ZPLayoutView::pointerLeft, this, [this] { pointer_->clear(); });
+    connect(view, &ZPLayoutView::pointerLeft, this, [this] { pointer_->showText(QString()); });
     connect(view, &ZPLayoutView::zoomChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::selectionChanged, this, &ZPCanvasStatus::refresh);
     connect(layer, &ZPDialogEditLayer::controlsChanged, this, &ZPCanvasStatus::refresh);
