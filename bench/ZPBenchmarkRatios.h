@@ -1,6 +1,9 @@
 // Runs a benchmark executable's benchmarks and then prints each measurement against its
 // baseline from the same run, as a ratio of CPU times: a figure that does not depend on
-// the machine the way the times themselves do.
+// the machine the way the times themselves do. On a shared machine the speed left to a
+// benchmark changes from one second to the next; run as repetitions in random order, the
+// median of each benchmark's repetitions is measured under the same mix of conditions as
+// its baseline's.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -35,18 +38,26 @@ inline double cpuSeconds() {
 }
 
 // The console reporter that also keeps every run's CPU time, in seconds: the manual
-// time where a benchmark measured it itself. Names are kept without "/iterations:N" and
-// "/manual_time".
+// time where a benchmark measured it itself, the median of the repetitions where it was
+// repeated. Names are kept without "/iterations:N" and "/manual_time".
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
+    // Whether the times are medians of repetitions.
+    bool medians = false;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         static const std::string manual = "/manual_time";
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            const bool median = run.run_type == Run::RT_Aggregate &&
+                                run.aggregate_name == "median" &&
+                                run.aggregate_unit == benchmark::StatisticUnit::kTime;
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred)
                 continue;
-            std::string name = run.benchmark_name();
+            if (!median && run.repetitions > 1)
+                continue; // the median follows
+            medians = medians || median;
+            std::string name = run.run_name.str();
             const size_t suffix = name.rfind(manual);
             const bool isManual = suffix != std::string::npos;
             if (isManual)
@@ -61,14 +72,34 @@ public:
     }
 };
 
-inline int run(int& argc, char** argv, const std::vector<ZPBenchmarkRatio>& ratios) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+// Runs the benchmarks `repetitions` times each, in random order, unless the command line
+// says how often.
+inline int run(int& argc, char** argv, const std::vector<ZPBenchmarkRatio>& ratios,
+               int repetitions = 1) {
+    std::vector<std::string> defaults;
+    bool repeatsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        repeatsGiven =
+            repeatsGiven || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (repetitions > 1 && !repeatsGiven) {
+        defaults = {"--benchmark_repetitions=" + std::to_string(repetitions),
+                    "--benchmark_enable_random_interleaving=true",
+                    "--benchmark_display_aggregates_only=true"};
+    }
+    std::vector<char*> arguments(argv, argv + argc);
+    for (std::string& flag : defaults)
+        arguments.insert(arguments.begin() + 1, flag.data());
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    if (reporter.medians)
+        std::printf("\nRatios of the medians of the repetitions, run in random order.");
     std::printf("\n%-44s %-44s %10s %8s\n", "measured", "baseline (same run)", "ratio", "target");
     for (const ZPBenchmarkRatio& ratio : ratios) {
         const auto measured = reporter.seconds.find(ratio.measured);

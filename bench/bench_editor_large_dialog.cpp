@@ -103,8 +103,14 @@ ZPZervDialogEditorDocument* open(int64_t count) {
     return dialog;
 }
 
+// The document that document() keeps open between benchmarks, and its size.
+int64_t keptCount = -1;
+ZPZervDialogEditorDocument* kept = nullptr;
+
 void closeAll() {
     ZPBenchmarkDocuments().discardAllDocuments();
+    keptCount = -1;
+    kept = nullptr;
     ZPSettle();
 }
 
@@ -160,6 +166,7 @@ void BM_BareContentsWindow(benchmark::State& state) {
 void BM_Open(benchmark::State& state) {
     fileOf(state.range(0));
     double bytesPerControl = 0.0;
+    closeAll(); // alone on the screen, as a user's first open
     for (auto _ : state) {
         const size_t before = heapBytes();
         const double start = ZPBenchmarkRatios::cpuSeconds();
@@ -177,15 +184,13 @@ void BM_Open(benchmark::State& state) {
 // The open document of `count` controls, reused by the benchmarks that edit it and put
 // it back.
 ZPZervDialogEditorDocument* document(int64_t count) {
-    static int64_t openCount = -1;
-    static ZPZervDialogEditorDocument* current = nullptr;
-    if (openCount != count) {
+    if (keptCount != count) {
         closeAll();
-        current = open(count);
-        ZPWaitForPaint({current->layoutView()});
-        openCount = count;
+        kept = open(count);
+        ZPWaitForPaint({kept->layoutView()});
+        keptCount = count;
     }
-    return current;
+    return kept;
 }
 
 // A full repaint of the shown canvas: what a change all over it cannot do without.
@@ -360,20 +365,33 @@ std::vector<QPointF> shownGrips(ZPZervDialogEditorDocument* d, size_t count) {
     return grips;
 }
 
-// Clicks the two grips in turn, each click on a control that is not selected, until the
-// canvas, the list and the inspector show it: press, release and what they cause.
+void click(QWidget* canvas, QPointF at) {
+    ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ZPSettle();
+}
+
+// A click that is timed: out of line, so that a profiler can count these alone
+// (valgrind --tool=callgrind --toggle-collect='*timedClick(*').
+[[gnu::noinline]] void timedClick(QWidget* canvas, QPointF at) {
+    click(canvas, at);
+}
+
+// Clicks the two controls in turn, each click on a control that is not selected, until
+// the canvas, the list and the inspector show it: press, release and what they cause.
+// Each is clicked once before, untimed, so that every timed click finds the list where
+// the one before left it, as a user clicking back and forth does.
 void timedClicks(benchmark::State& state, ZPZervDialogEditorDocument* d,
                  const std::vector<std::pair<size_t, QPointF>>& two) {
     d->editLayer()->setSelection({});
     ZPSettle();
     QWidget* canvas = d->layoutView();
+    for (const auto& control : two)
+        click(canvas, control.second);
     size_t clicks = 0;
     for (auto _ : state) {
-        const QPointF at = two[clicks++ % 2].second;
         const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        ZPSendMouse(canvas, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        ZPSettle();
+        timedClick(canvas, two[clicks++ % 2].second);
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
     if (d->editLayer()->selection().size() != 1)
@@ -382,21 +400,9 @@ void timedClicks(benchmark::State& state, ZPZervDialogEditorDocument* d,
     state.counters["rows_apart"] = double(two[1].first - two[0].first);
 }
 
-// The first two controls in list order that are shown and topmost.
-void BM_Click(benchmark::State& state) {
-    ZPZervDialogEditorDocument* d = document(state.range(0));
-    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d, 2);
-    if (rows.size() < 2) {
-        state.SkipWithError("no two shown controls to click");
-        return;
-    }
-    timedClicks(state, d, {rows[0], rows[1]});
-}
-
-// The same click with its work alike at every size: BM_Click's two controls are 7 rows
-// apart in the list at 1 000 and 32 at 32 767, so only there does the list scroll. Here
-// the two are at most `within` rows apart (the list does not scroll), or at least
-// `beyond` apart (it scrolls a whole screenful each time).
+// Clicks two controls shown on the canvas that are at most `within` rows apart in the
+// list (it shows both and does not scroll), or at least `beyond` apart (it scrolls a
+// whole screenful each time): the same work at every size.
 void clickRowsApart(benchmark::State& state, size_t within, size_t beyond) {
     ZPZervDialogEditorDocument* d = document(state.range(0));
     const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d);
@@ -414,11 +420,27 @@ void clickRowsApart(benchmark::State& state, size_t within, size_t beyond) {
     state.SkipWithError("no two shown controls so far apart in the list");
 }
 
-void BM_ClickNearRows(benchmark::State& state) {
+// The click: from one control to another near it in the list.
+void BM_Click(benchmark::State& state) {
     clickRowsApart(state, 8, 0);
 }
-void BM_ClickFarRows(benchmark::State& state) {
+
+// A click that scrolls the list by a screenful.
+void BM_ClickScrollingList(benchmark::State& state) {
     clickRowsApart(state, 0, 200);
+}
+
+// The first two controls in list order that are shown and topmost. Not the same work at
+// both sizes: they are 7 rows apart at 1 000 and 32 at 32 767, where each click scrolls
+// the list (which BM_ClickScrollingList measures alike at both).
+void BM_ClickFirstShown(benchmark::State& state) {
+    ZPZervDialogEditorDocument* d = document(state.range(0));
+    const std::vector<std::pair<size_t, QPointF>> rows = shownRows(d, 2);
+    if (rows.size() < 2) {
+        state.SkipWithError("no two shown controls to click");
+        return;
+    }
+    timedClicks(state, d, {rows[0], rows[1]});
 }
 
 // Qt's canvas showing the same rectangles in a window of the screen's size.
@@ -455,13 +477,12 @@ void BM_SceneClick(benchmark::State& state) {
         return;
     }
     QWidget* viewport = peer->view.viewport();
+    for (const QPointF& at : grips)
+        click(viewport, at);
     size_t clicks = 0;
     for (auto _ : state) {
-        const QPointF at = grips[clicks++ % 2];
         const double start = ZPBenchmarkRatios::cpuSeconds();
-        ZPSendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        ZPSendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        ZPSettle();
+        click(viewport, grips[clicks++ % 2]);
         state.SetIterationTime(ZPBenchmarkRatios::cpuSeconds() - start);
     }
     if (peer->scene.selectedItems().size() != 1)
@@ -608,13 +629,13 @@ BENCHMARK(BM_Click)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK(BM_ClickNearRows)
+BENCHMARK(BM_ClickScrollingList)
     ->Arg(32767)
     ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK(BM_ClickFarRows)
+BENCHMARK(BM_ClickFirstShown)
     ->Arg(32767)
     ->Arg(1000)
     ->UseManualTime()
@@ -650,6 +671,11 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// Each benchmark this often, in random order with the others: a click takes about a
+// millisecond, and the speed this machine leaves us changes more than that between
+// benchmarks run one after the other.
+constexpr int repetitions = 7;
+
 int main(int argc, char** argv) {
     const ZPBenchmarkDisplay display;
     QApplication application(argc, argv);
@@ -673,11 +699,14 @@ int main(int argc, char** argv) {
          {"BM_DragStep/32767", "BM_Repaint/32767"},
          {"BM_Click/32767", "BM_Click/1000", 1.5},
          {"BM_Click/32767", "BM_SceneClick/32767", 1.0},
-         // The same click with the same list work at both sizes.
-         {"BM_ClickNearRows/32767", "BM_ClickNearRows/1000", 1.5},
-         {"BM_ClickFarRows/32767", "BM_ClickFarRows/1000", 1.5},
+         {"BM_ClickScrollingList/32767", "BM_ClickScrollingList/1000", 1.5},
+         // Qt's canvas has no list to scroll.
+         {"BM_ClickScrollingList/32767", "BM_SceneClick/32767"},
+         // Scrolls the list at 32 767 only.
+         {"BM_ClickFirstShown/32767", "BM_ClickFirstShown/1000"},
          {"BM_DragAll/32767", "BM_DragAll/1000", 35.0},
-         {"BM_DragAll/32767", "BM_SceneDragAll/32767", 0.5}});
+         {"BM_DragAll/32767", "BM_SceneDragAll/32767", 0.5}},
+        repetitions);
     closeAll();
     return result;
 }
