@@ -1,7 +1,7 @@
 // The column header of a list whose selection is whole rows. Qt's header repaints the
-// columns a selection spans on every selection change, to highlight them; with whole rows
-// that is every column, on every click in the canvas or the list. This header highlights
-// none, so a selection change repaints nothing of it.
+// columns a selection spans on every selection change, in case it highlights them; with
+// whole rows that is every column, on every click in the canvas or the list. This one
+// repaints only when it does highlight them, which a list's header does not.
 #pragma once
 
 #include <QHeaderView>
