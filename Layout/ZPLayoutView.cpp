@@ -1,6 +1,7 @@
 // The layout view: registry, selection, delegate and guides.
 #include "ZPLayoutView.h"
 
+#include "ZPLayoutViewAccessible.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The pointer's shape and position follow it over the canvas, not only in drags.
     setMouseTracking(true);
-    installAccessibility();
+    // Lets Qt make the view's accessible interface.
+    ZPInstallLayoutViewAccessibility();
 }
 
 ZPLayoutView::~ZPLayoutView() {

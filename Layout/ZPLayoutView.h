@@ -288,8 +288,6 @@ private:
     // keys, of the current object; nothing at all while none listens.
     void noteAccessibleSelection();
     void noteAccessibleFocus();
-    // Lets Qt make the view's accessible interface (ZPLayoutViewAccessible.cpp).
-    static void installAccessibility();
 
     // One registered object: a reference to it, its place in the drawing order, and its
     // entry in the grid, filed under its node frame.

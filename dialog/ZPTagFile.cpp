@@ -15,12 +15,6 @@ ZPTagFileContents refuse(ZPTagFileContents&& c, const ZPTagFileError& why) {
     return std::move(c);
 }
 
-ZPTagFileError errorOf(ZPTagFileErrorCode code) {
-    ZPTagFileError e;
-    e.code = code;
-    return e;
-}
-
 } // namespace
 
 ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length) {
@@ -42,14 +36,14 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     if (length > 0)
         std::memcpy(c.header.bytes.data(), bytes, std::min(length, ZPTagHeader::kSize));
     if (length < ZPTagHeader::kSize) {
-        ZPTagFileError e = errorOf(ZPTagFileErrorCode::TooShort);
+        ZPTagFileError e{ZPTagFileErrorCode::TooShort};
         e.length = int64_t(length);
         return refuse(std::move(c), e);
     }
 
     const uint32_t version = c.header.headerVersion();
     if (version == 0) {
-        ZPTagFileError e = errorOf(ZPTagFileErrorCode::BadSignature);
+        ZPTagFileError e{ZPTagFileErrorCode::BadSignature};
         e.signature = c.header.signature();
         return refuse(std::move(c), e);
     }
@@ -59,7 +53,7 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     const int64_t len = int64_t(length);
     const int64_t d = c.header.dialogOffset();
     if (d < 0 || d + int64_t(ZPDialogRecord::kSize) > len) {
-        ZPTagFileError e = errorOf(ZPTagFileErrorCode::NoDialogRecord);
+        ZPTagFileError e{ZPTagFileErrorCode::NoDialogRecord};
         e.offset = d;
         e.headerOffset = int64_t(ZPTagHeader::dialogOffsetOffset(version));
         e.length = len;
@@ -77,7 +71,7 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
     for (int64_t i = 0; i < n; ++i) {
         const int64_t at = records + int64_t(ZPControlRecord::kSize) * i;
         if (at + int64_t(ZPControlRecord::kSize) > len) {
-            ZPTagFileError e = errorOf(ZPTagFileErrorCode::RecordCut);
+            ZPTagFileError e{ZPTagFileErrorCode::RecordCut};
             e.index = i + 1;
             e.count = n;
             e.offset = at;
@@ -93,7 +87,7 @@ ZPTagFileContents ZPTagFileRead(const uint8_t* bytes, size_t length,
         const void* nul =
             cursor < len ? std::memchr(bytes + cursor, 0, size_t(len - cursor)) : nullptr;
         if (nul == nullptr) {
-            ZPTagFileError e = errorOf(ZPTagFileErrorCode::TextUnterminated);
+            ZPTagFileError e{ZPTagFileErrorCode::TextUnterminated};
             e.index = i + 1;
             e.count = n;
             e.offset = cursor;
@@ -118,7 +112,7 @@ bool ZPTagFileWrite(const ZPTagHeader& header, const ZPDialogRecord& dialog,
         char32_t bad = 0;
         if (!ZPEncode8Bit(controls[i].text, encoded[i], &bad)) {
             if (error) {
-                *error = errorOf(ZPTagFileErrorCode::TextNotEncodable);
+                *error = ZPTagFileError{ZPTagFileErrorCode::TextNotEncodable};
                 error->index = int64_t(i) + 1;
                 error->codePoint = bad;
             }
