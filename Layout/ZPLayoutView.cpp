@@ -1,7 +1,6 @@
 // The layout view: registry, selection, delegate and guides.
 #include "ZPLayoutView.h"
 
-#include "ZPLayoutViewAccessible.h"
 #include "ZPLayoutViewDelegate.h"
 
 #include <algorithm>
@@ -19,8 +18,7 @@ ZPLayoutView::ZPLayoutView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     // The pointer's shape and position follow it over the canvas, not only in drags.
     setMouseTracking(true);
-    // Lets Qt make the view's accessible interface.
-    ZPInstallLayoutViewAccessibility();
+    installAccessibility();
 }
 
 ZPLayoutView::~ZPLayoutView() {

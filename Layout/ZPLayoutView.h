@@ -288,6 +288,10 @@ private:
     // keys, of the current object; nothing at all while none listens.
     void noteAccessibleSelection();
     void noteAccessibleFocus();
+    // Lets Qt make the view's accessible interface. A member defined with that interface
+    // (ZPLayoutViewAccessible.cpp), so that this file need not include its header, which
+    // includes this one.
+    static void installAccessibility();
 
     // One registered object: a reference to it, its place in the drawing order, and its
     // entry in the grid, filed under its node frame.

@@ -149,6 +149,10 @@ ZPObject* ZPLayoutView::currentObject() const {
     return selected.empty() ? nullptr : selected.back();
 }
 
+void ZPLayoutView::installAccessibility() {
+    ZPInstallLayoutViewAccessibility();
+}
+
 void ZPLayoutView::noteAccessibleSelection() {
     if (!ZPScreenReaderListens())
         return;
